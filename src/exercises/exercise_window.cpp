@@ -1,0 +1,184 @@
+#include "exercise_window.h"
+
+#include "../common/fonts.h"
+#include "../common/show_message.h"
+#include "../common/twips.h"
+#include "answer_check.h"
+#include "exercise_windows.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <limits>
+
+namespace borilkax {
+
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+bool isSynthesisOrDecomposition(Category c) { return c == Category::Synthesis || c == Category::Decomposition; }
+
+} // namespace
+
+ExerciseWindow::ExerciseWindow(const Reaction &reaction, const WindowLayout &layout)
+    : QWidget(nullptr), reaction_(reaction), layout_(layout)
+{
+    setObjectName(QString::fromStdString(windowName(reaction)));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(qs(reaction.caption));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+    setFixedSize(pxSize(layout.clientWidth, layout.clientHeight));
+    if (layout.fontOnWindow)
+        setFont(windowFont(kSansFace, layout.pointSize));
+
+    buildRow();
+    buildButtons();
+    chainFocus();
+}
+
+void ExerciseWindow::buildRow()
+{
+    const auto &row = familyRow(reaction_.family);
+    boxes_.assign(static_cast<std::size_t>(boxCount(reaction_.family)), nullptr);
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const RowControl &control = row[i];
+        const RowSlot &slot = layout_.row.at(i);
+        QWidget *widget = nullptr;
+        if (control.kind == RowControl::Kind::Box) {
+            auto *edit = new QLineEdit(this);
+            edit->setMaxLength(std::numeric_limits<int>::max()); // a box takes any text of any length
+            edit->setText(qs(control.name));
+            boxes_[static_cast<std::size_t>(control.index)] = edit;
+            widget = edit;
+        } else {
+            const QString text = control.kind == RowControl::Kind::Given
+                                     ? QString(slot.lead, QLatin1Char(' ')) +
+                                           qs(reaction_.given.at(static_cast<std::size_t>(control.index)))
+                                     : qs(control.sign);
+            auto *label = new QLabel(text, this);
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setAutoFillBackground(true);
+            widget = label;
+        }
+        widget->setObjectName(qs(control.name));
+        if (!layout_.fontOnWindow || static_cast<int>(i) == layout_.italicSlot)
+            widget->setFont(windowFont(kSansFace, layout_.pointSize, static_cast<int>(i) == layout_.italicSlot));
+        widget->setGeometry(pxRect(slot.left, layout_.rowTop, slot.width, slot.height));
+    }
+}
+
+void ExerciseWindow::buildButtons()
+{
+    const bool classic = isSynthesisOrDecomposition(reaction_.category);
+    const bool last = reaction_.number == kReactionsPerCategory;
+    struct Spec {
+        ButtonRole role;
+        const char *name;
+        QString caption;
+        void (ExerciseWindow::*handler)();
+    };
+    const Spec specs[] = {
+        {ButtonRole::Check, "Command1", QStringLiteral("Έλεγχος"), &ExerciseWindow::check},
+        {ButtonRole::Answer, "Command2", QStringLiteral("Απάντηση"), &ExerciseWindow::answer},
+        {ButtonRole::Clear, classic ? "Command3" : "Command4", QStringLiteral("Καθάρισε"), &ExerciseWindow::clear},
+        {ButtonRole::NextOrEnd, classic ? "Command4" : "Command3",
+         last ? QStringLiteral("Τέλος") : classic ? QStringLiteral("Επόμενη") : QStringLiteral("Επόμενη "),
+         last ? &ExerciseWindow::end : &ExerciseWindow::next},
+        {ButtonRole::Previous, "Command5", QStringLiteral("Προηγούμενη"), &ExerciseWindow::previous},
+    };
+    for (const Spec &spec : specs) {
+        if (spec.role == ButtonRole::Previous && reaction_.number == 1)
+            continue;
+        auto *b = new QPushButton(spec.caption, this);
+        b->setObjectName(QLatin1String(spec.name));
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        const bool previous = spec.role == ButtonRole::Previous;
+        if (previous || !layout_.fontOnWindow)
+            b->setFont(windowFont(kSansFace, previous ? layout_.previousPointSize : layout_.pointSize));
+        const Rect &r = layout_.buttons[static_cast<std::size_t>(spec.role)];
+        b->setGeometry(pxRect(r.left, r.top, r.width, r.height));
+        connect(b, &QPushButton::clicked, this, spec.handler);
+        buttons_[static_cast<std::size_t>(spec.role)] = b;
+    }
+}
+
+QWidget *ExerciseWindow::focusStop(const FocusStop &stop) const
+{
+    if (stop.isBox)
+        return boxes_.at(static_cast<std::size_t>(stop.index));
+    return buttons_.at(static_cast<std::size_t>(stop.index));
+}
+
+void ExerciseWindow::chainFocus()
+{
+    QWidget *before = nullptr;
+    for (const FocusStop &stop : layout_.focus) {
+        QWidget *w = focusStop(stop);
+        if (!w)
+            continue;
+        if (before)
+            setTabOrder(before, w);
+        before = w;
+    }
+}
+
+QWidget *ExerciseWindow::firstInFocusOrder() const { return focusStop(layout_.focus.front()); }
+
+void ExerciseWindow::load() { clear(); }
+
+void ExerciseWindow::clear()
+{
+    for (QLineEdit *b : boxes_)
+        b->setText(QString());
+}
+
+void ExerciseWindow::answer()
+{
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        boxes_[i]->setText(qs(reaction_.answer[i]));
+}
+
+void ExerciseWindow::check()
+{
+    std::vector<std::string> texts;
+    texts.reserve(boxes_.size());
+    for (const QLineEdit *b : boxes_)
+        texts.push_back(b->text().toStdString());
+    const Verdict verdict = checkAnswer(reaction_, texts);
+    for (std::string_view text : messagesFor(reaction_, verdict))
+        ShowMessage(qs(text));
+}
+
+void ExerciseWindow::next()
+{
+    showExercise(reaction_.category, reaction_.number + 1, this);
+    close();
+}
+
+void ExerciseWindow::previous()
+{
+    // Two orders, each series its own: the first three categories show the previous window first
+    // (but the synthesis windows 8 to 10), the others close their own window first.
+    const bool closeFirst = reaction_.category == Category::DoubleDisplacement ||
+                            reaction_.category == Category::Neutralisation ||
+                            (reaction_.category == Category::Synthesis && reaction_.number >= 8);
+    if (closeFirst) {
+        const Category c = reaction_.category;
+        const int n = reaction_.number - 1;
+        const QRect place = frameGeometry();
+        close();
+        showExercise(c, n, place);
+    } else {
+        showExercise(reaction_.category, reaction_.number - 1, this);
+        close();
+    }
+}
+
+void ExerciseWindow::end() { close(); }
+
+} // namespace borilkax

@@ -1,0 +1,10 @@
+#include "../layout.h"
+
+namespace borilkax {
+
+std::vector<WindowLayout> doubleDisplacementLayouts()
+{
+    return {};
+}
+
+} // namespace borilkax

@@ -1,0 +1,10 @@
+#include "../layout.h"
+
+namespace borilkax {
+
+std::vector<WindowLayout> singleDisplacementLayouts()
+{
+    return {};
+}
+
+} // namespace borilkax

@@ -1,0 +1,137 @@
+#include "main_window.h"
+
+#include "../common/fonts.h"
+#include "../common/show_message.h"
+#include "../common/twips.h"
+#include "../exercises/exercise_windows.h"
+#include "category_list.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+namespace borilkax {
+
+namespace {
+
+const QString kIntroduction = QStringLiteral(
+    "Κάθε κατηγορία αντιδράσεων περιέχει 10 αντιδράσεις . Το πρόγραμμα Θα σε βρίζει κάθε φορά που θα κάνεις "
+    "λάθος .   Κατά την γνώμη μου οι βρισιές που χρησιμοποιεί είναι ήπιες (κατόπιν πιέσεων που δέχτηκα)  .  Αν "
+    "δεν θέλεις να σε βρίζει πρέπει ή να είσαι πολύ προσεκτικός και διαβασμένος ή από το μενού  Αρχείο να κάνεις "
+    "κλίκ στο Έξοδος .   Πρίν ξεκινήσεις  διάβασε τις πληροφορίες για το πρόγραμμα στο μενού βοήθεια");
+
+// The classic desktop colour; Qt has no role for it.
+const QColor kDesktop(0x00, 0x80, 0x80);
+
+QLabel *picture(QWidget *parent, const char *name, const QString &resource, int left, int top)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    const QPixmap pixmap(resource);
+    label->setPixmap(pixmap);
+    label->setGeometry(QRect(QPoint(px(left), px(top)), pixmap.size())); // at its own size, not stretched
+    return label;
+}
+
+} // namespace
+
+MainWindow::MainWindow()
+{
+    setObjectName(QStringLiteral("Form01"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("ΒΟΡΙΛΚΑΞ  (Ζουρβέλ)"));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+
+    auto *area = new QWidget(this);
+    area->setObjectName(QStringLiteral("client"));
+    QPalette desktop = area->palette();
+    desktop.setColor(QPalette::Window, kDesktop);
+    area->setPalette(desktop);
+    area->setAutoFillBackground(true);
+    setCentralWidget(area);
+
+    picture(area, "Image2", QStringLiteral(":/assets/glassware.gif"), 6960, 720);
+    picture(area, "Image1", QStringLiteral(":/assets/atom.jpg"), 600, 3480);
+
+    auto *intro = new QLabel(kIntroduction, area);
+    intro->setObjectName(QStringLiteral("Label1"));
+    intro->setTextFormat(Qt::PlainText);
+    intro->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    intro->setWordWrap(true);
+    intro->setFont(windowFont(kChanceryFace, 16.2, true));
+    QPalette highlight = intro->palette();
+    highlight.setColor(QPalette::Window, highlight.color(QPalette::Light));
+    intro->setPalette(highlight);
+    intro->setAutoFillBackground(true);
+    intro->setGeometry(pxRect(5160, 4200, 6612, 3612));
+
+    list_ = new CategoryList(area);
+    list_->setObjectName(QStringLiteral("Combo1"));
+    list_->setFont(windowFont(kSansFace, 12));
+    list_->setGeometry(pxRect(1200, 1320, 5052, 396));
+
+    find_ = new QPushButton(QStringLiteral("Εύρεση"), area);
+    find_->setObjectName(QStringLiteral("Command1"));
+    find_->setAutoDefault(false);
+    find_->setFont(windowFont(kSansFace, 13.8));
+    find_->setGeometry(pxRect(2040, 2160, 3135, 615));
+    connect(find_, &QPushButton::clicked, this, &MainWindow::find);
+
+    setTabOrder(find_, list_);
+    find_->setFocus();
+
+    QMenu *file = menuBar()->addMenu(QStringLiteral("Αρχείο"));
+    file->setObjectName(QStringLiteral("μνΑρχείο"));
+    exit_ = file->addAction(QStringLiteral("Εξοδος"));
+    exit_->setObjectName(QStringLiteral("μνΑρχέιοΕξοδος"));
+    connect(exit_, &QAction::triggered, this, &exitProgram);
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("Βοήθεια"));
+    help->setObjectName(QStringLiteral("μνΒοήθεια"));
+    programInfo_ = help->addAction(QStringLiteral("Πληροφορίες για το πρόγραμμα"));
+    programInfo_->setObjectName(QStringLiteral("μνΠληροφορίεςγιατοπρόγραμμα"));
+    author_ = help->addAction(QStringLiteral("Ποιος το δημιούργησε "));
+    author_->setObjectName(QStringLiteral("μνΒοήθειαΠληροφορίεςγιατονΔημιουργό"));
+
+    // Size and place when not maximised: the client area 9348 by 6588 twips, centred on the screen.
+    resize(px(9348), px(6588) + menuBar()->sizeHint().height());
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void MainWindow::load()
+{
+    ShowMessage(QStringLiteral(" ΠΡΟΣΟΧΗ   ΓΙΑΤΙ    ΒΡΙΖΕΙ"));
+    list_->setEditText(QStringLiteral("Επέλεξε κάποια κατηγορία αντιδράσεων"));
+    for (Category c : kAllCategories)
+        list_->addItem(QString::fromUtf8(categoryText(c).data(), static_cast<qsizetype>(categoryText(c).size())));
+    // Adding the first item makes it current and writes its text; the prompt stays, and nothing is chosen.
+    list_->setCurrentIndex(-1);
+    list_->setEditText(QStringLiteral("Επέλεξε κάποια κατηγορία αντιδράσεων"));
+}
+
+void MainWindow::find()
+{
+    const int index = list_->chosenIndex();
+    if (index < 0 || index >= kCategoryCount) {
+        ShowMessage(QStringLiteral("Διάλεξε πρώτα  κάποια κατηγορία"));
+        return;
+    }
+    ShowFirstExercise(static_cast<Category>(index), this);
+    ShowMessage(QStringLiteral("  το πληκτρολόγιο πρέπει να είναι στα Αγγλικά"));
+}
+
+void exitProgram()
+{
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
+
+} // namespace borilkax

@@ -1,0 +1,20 @@
+#include "startup.h"
+
+#include "../common/fonts.h"
+#include "main_window.h"
+
+#include <QPushButton>
+
+namespace borilkax {
+
+MainWindow *startUp()
+{
+    installFontSubstitutes();
+    auto *w = new MainWindow;
+    w->load();
+    w->showMaximized();
+    w->findButton()->setFocus();
+    return w;
+}
+
+} // namespace borilkax

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace borilkax {
+
+class MainWindow;
+
+// Starts the program as the platform would: the main window is created, its load step runs
+// (the warning comes before the window is ever drawn), then it is shown maximised.
+MainWindow *startUp();
+
+} // namespace borilkax
