@@ -1,0 +1,373 @@
+// The exercise window: what every window shows and does, the check's message boxes, the moves
+// between the windows of a category, focus orders and geometry.
+#include "common/twips.h"
+#include "exercises/answer_check.h"
+#include "exercises/layout.h"
+#include "window_fixture.h"
+
+#include <QLabel>
+
+using namespace borilkax;
+using namespace testing;
+
+Q_DECLARE_METATYPE(borilkax::Category)
+
+namespace {
+
+ExerciseWindow *open(Category c, int n) { return showExercise(c, n, QRect()); }
+
+// One data row per window that the catalogue holds.
+void addWindowRows()
+{
+    QTest::addColumn<Category>("category");
+    QTest::addColumn<int>("number");
+    for (const Reaction &r : ReactionCatalogue::instance().all())
+        QTest::newRow(windowName(r).c_str()) << r.category << r.number;
+}
+
+bool classic(Category c) { return c == Category::Synthesis || c == Category::Decomposition; }
+
+} // namespace
+
+class ExerciseWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { closeAll(); }
+
+    void opensEmptyAndAnswers_data() { addWindowRows(); }
+    void opensEmptyAndAnswers();
+    void buttonsByRole_data() { addWindowRows(); }
+    void buttonsByRole();
+    void rowShowsGivenFormulasAsPlainText_data() { addWindowRows(); }
+    void rowShowsGivenFormulasAsPlainText();
+    void geometryInTwips_data() { addWindowRows(); }
+    void geometryInTwips();
+    void focusOrderWalksAndWraps_data() { addWindowRows(); }
+    void focusOrderWalksAndWraps();
+
+    void checkMessages_data();
+    void checkMessages();
+    void checkTwiceShowsTwiceAndChangesNothing();
+    void keysBeforeAnyBoxIsFocusedGoNowhere();
+
+    void moves_data();
+    void moves();
+    void moveOntoOpenWindowKeepsItsTexts();
+    void showingAnOpenWindowKeepsItsTexts();
+};
+
+void ExerciseWindowTest::opensEmptyAndAnswers()
+{
+    QFETCH(Category, category);
+    QFETCH(int, number);
+    MessageRecorder messages;
+    const Reaction &r = *ReactionCatalogue::instance().find(category, number);
+    ExerciseWindow *w = open(category, number);
+    QVERIFY2(w, "the window has no layout");
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->objectName(), QString::fromStdString(windowName(r)));
+    QCOMPARE(w->windowTitle(), qs(r.caption));
+    QVERIFY(!w->windowIcon().isNull());
+    QCOMPARE(w->boxes().size(), static_cast<std::size_t>(boxCount(r.family)));
+    for (const QLineEdit *b : w->boxes()) {
+        QVERIFY(b->text().isEmpty()); // never its own name
+        QVERIFY(b->isEnabled() && !b->isReadOnly());
+        QCOMPARE(b->maxLength(), std::numeric_limits<int>::max());
+    }
+    QCOMPARE(w->focusWidget(), w->firstInFocusOrder());
+
+    command(w, 2)->click(); // Answer
+    QCOMPARE(boxTexts(w), qsl(r.answer));
+    QVERIFY(messages.texts.isEmpty());
+    command(w, 1)->click(); // Check
+    QCOMPARE(messages.take(), QStringList{qs(praiseFor(r, 1))});
+
+    w->button(ButtonRole::Clear)->click();
+    QCOMPARE(boxTexts(w), QStringList(static_cast<int>(w->boxes().size()), QString()));
+    QVERIFY(messages.texts.isEmpty());
+    command(w, 1)->click();
+    const Texts expected = r.shape == CheckShape::OneFormula ? r.wrongFormula : r.noProduct;
+    QCOMPARE(messages.take(), qsl(expected));
+}
+
+void ExerciseWindowTest::buttonsByRole()
+{
+    QFETCH(Category, category);
+    QFETCH(int, number);
+    ExerciseWindow *w = open(category, number);
+    QVERIFY2(w, "the window has no layout");
+    const bool first = number == 1, last = number == 10;
+    const QString clear = classic(category) ? "Command3" : "Command4";
+    const QString nextOrEnd = classic(category) ? "Command4" : "Command3";
+    const QString nextCaption = classic(category) ? "Επόμενη" : "Επόμενη ";
+    struct Expected {
+        ButtonRole role;
+        QString name, caption;
+    };
+    const Expected expected[] = {
+        {ButtonRole::Check, "Command1", "Έλεγχος"},
+        {ButtonRole::Answer, "Command2", "Απάντηση"},
+        {ButtonRole::Clear, clear, "Καθάρισε"},
+        {ButtonRole::NextOrEnd, nextOrEnd, last ? QStringLiteral("Τέλος") : nextCaption},
+        {ButtonRole::Previous, "Command5", "Προηγούμενη"},
+    };
+    for (const Expected &e : expected) {
+        QPushButton *b = w->button(e.role);
+        if (e.role == ButtonRole::Previous && first) {
+            QVERIFY(!b);
+            QVERIFY(!command(w, 5));
+            continue;
+        }
+        QVERIFY(b);
+        QCOMPARE(b->objectName(), e.name);
+        QCOMPARE(b->text(), e.caption);
+        QVERIFY(!b->isDefault() && !b->autoDefault());
+    }
+    QCOMPARE(w->findChildren<QPushButton *>().size(), first ? 4 : 5);
+}
+
+void ExerciseWindowTest::rowShowsGivenFormulasAsPlainText()
+{
+    QFETCH(Category, category);
+    QFETCH(int, number);
+    const Reaction &r = *ReactionCatalogue::instance().find(category, number);
+    ExerciseWindow *w = open(category, number);
+    QVERIFY2(w, "the window has no layout");
+    const auto &row = familyRow(r.family);
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (row[i].kind == RowControl::Kind::Box)
+            continue;
+        auto *label = w->findChild<QLabel *>(qs(row[i].name));
+        QVERIFY2(label, row[i].name.data());
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->frameShape(), QFrame::NoFrame);
+        QVERIFY(label->alignment() & Qt::AlignLeft);
+        const QString expected =
+            row[i].kind == RowControl::Kind::Sign
+                ? qs(row[i].sign)
+                : QString(w->layout().row[i].lead, QLatin1Char(' ')) +
+                      qs(r.given.at(static_cast<std::size_t>(row[i].index)));
+        QCOMPARE(label->text(), expected);
+    }
+}
+
+void ExerciseWindowTest::geometryInTwips()
+{
+    QFETCH(Category, category);
+    QFETCH(int, number);
+    const Reaction &r = *ReactionCatalogue::instance().find(category, number);
+    ExerciseWindow *w = open(category, number);
+    QVERIFY2(w, "the window has no layout");
+    const WindowLayout &l = w->layout();
+    QCOMPARE(logicalDpi(), 96.0);
+    const auto at96 = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
+    QCOMPARE(w->size(), QSize(at96(l.clientWidth), at96(l.clientHeight)));
+
+    const auto &row = familyRow(r.family);
+    int rightOfPrevious = -1;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const RowSlot &s = l.row[i];
+        auto *c = w->findChild<QWidget *>(qs(row[i].name));
+        QVERIFY(c);
+        QCOMPARE(c->geometry(), QRect(at96(s.left), at96(l.rowTop), at96(s.width), at96(s.height)));
+        // Left to right in the family's order, inside the window.
+        QVERIFY2(c->x() >= rightOfPrevious - 1, row[i].name.data());
+        rightOfPrevious = c->geometry().right() + 1;
+        QVERIFY2(rightOfPrevious <= w->width(), row[i].name.data());
+        const bool italic = static_cast<int>(i) == l.italicSlot;
+        QCOMPARE(c->font().italic(), italic);
+        QCOMPARE(c->font().pointSizeF(), l.pointSize);
+        QCOMPARE(c->font().weight(), QFont::Normal);
+    }
+    for (int role = 0; role < kButtonRoles; ++role) {
+        QPushButton *b = w->button(static_cast<ButtonRole>(role));
+        if (!b)
+            continue;
+        const Rect &g = l.buttons[static_cast<std::size_t>(role)];
+        QCOMPARE(b->geometry(), QRect(at96(g.left), at96(g.top), at96(g.width), at96(g.height)));
+        QVERIFY(w->rect().contains(b->geometry()));
+        const bool previous = role == static_cast<int>(ButtonRole::Previous);
+        QCOMPARE(b->font().pointSizeF(), previous ? l.previousPointSize : l.pointSize);
+    }
+}
+
+void ExerciseWindowTest::focusOrderWalksAndWraps()
+{
+    QFETCH(Category, category);
+    QFETCH(int, number);
+    ExerciseWindow *w = open(category, number);
+    QVERIFY2(w, "the window has no layout");
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QList<QWidget *> order;
+    for (const FocusStop &stop : w->layout().focus)
+        if (!stop.isBox || stop.index < static_cast<int>(w->boxes().size()))
+            if (QWidget *c = stop.isBox ? static_cast<QWidget *>(w->boxes()[static_cast<std::size_t>(stop.index)])
+                                        : w->button(static_cast<ButtonRole>(stop.index)))
+                order << c;
+    // Every box and button once, no label.
+    QCOMPARE(order.size(), static_cast<int>(w->boxes().size()) + (number == 1 ? 4 : 5));
+    QCOMPARE(QApplication::focusWidget(), order.front());
+    for (int i = 1; i <= order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), order[i % order.size()]->objectName());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), order.back());
+}
+
+void ExerciseWindowTest::checkMessages_data()
+{
+    QTest::addColumn<Category>("category");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("messages");
+    const auto S = Category::Synthesis;
+    QTest::newRow("101 formula in small letters")
+        << S << 1 << QStringList{"3", "", "2", "nh3"}
+        << QStringList{" Άσχετε, έχεις κάνει λάθος στους μοριακούς τύπους"};
+    QTest::newRow("101 one written as 1")
+        << S << 1 << QStringList{"3", "1", "2", "NH3"}
+        << QStringList{"Με τα δάκτυλα μετράς;", " Έχεις κάνει λάθος στην ισοστάθμιση"};
+    QTest::newRow("101 formula and coefficient wrong: formula alone")
+        << S << 1 << QStringList{"4", "", "2", "NH4"}
+        << QStringList{" Άσχετε, έχεις κάνει λάθος στους μοριακούς τύπους"};
+    QTest::newRow("101 trailing blank") << S << 1 << QStringList{"3", "", "2", "NH3 "}
+                                        << QStringList{" Άσχετε, έχεις κάνει λάθος στους μοριακούς τύπους"};
+    QTest::newRow("101 right") << S << 1 << QStringList{"3", "", "2", "NH3"} << QStringList{"Καλά άρχισες"};
+    QTest::newRow("102 wrong formula, two texts")
+        << S << 2 << QStringList{"2", "", "2", "H2O2"}
+        << QStringList{" Είσαι πολύ μαϊντανός .", " Έχεις κάνει λάθος στους μοριακούς τύπους"};
+    QTest::newRow("102 wrong coefficient, blanks kept")
+        << S << 2 << QStringList{"", "", "2", "H2O"}
+        << QStringList{" Είσαι απαράδεκτος ", "  έχεις κάνει λάθος στην ισοστάθμιση"};
+}
+
+void ExerciseWindowTest::checkMessages()
+{
+    QFETCH(Category, category);
+    QFETCH(int, number);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, messages);
+    MessageRecorder recorder;
+    ExerciseWindow *w = open(category, number);
+    QVERIFY2(w, "the window has no layout");
+    fill(w, boxes);
+    w->button(ButtonRole::Check)->click();
+    QCOMPARE(recorder.take(), messages);
+}
+
+void ExerciseWindowTest::checkTwiceShowsTwiceAndChangesNothing()
+{
+    MessageRecorder recorder;
+    ExerciseWindow *w = open(Category::Synthesis, 1);
+    const QStringList typed{"3", "1", "2", "NH3"};
+    fill(w, typed);
+    box(w, 2)->setFocus();
+    w->button(ButtonRole::Check)->click();
+    const QStringList once = recorder.take();
+    QCOMPARE(once.size(), 2);
+    w->button(ButtonRole::Check)->click();
+    QCOMPARE(recorder.take(), once);
+    QCOMPARE(boxTexts(w), typed);
+    QCOMPARE(w->focusWidget(), box(w, 2));
+}
+
+void ExerciseWindowTest::keysBeforeAnyBoxIsFocusedGoNowhere()
+{
+    ExerciseWindow *w = open(Category::Synthesis, 1); // opens on its Next button
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(QApplication::focusWidget(), w->button(ButtonRole::NextOrEnd));
+    QTest::keyClicks(QApplication::focusWidget(), "32NH");
+    QCOMPARE(boxTexts(w), QStringList(4, QString()));
+    QVERIFY(openExercise("Form101"));
+}
+
+void ExerciseWindowTest::moves_data()
+{
+    QTest::addColumn<Category>("category");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("events");
+    const auto S = Category::Synthesis;
+    QTest::newRow("101 next") << S << 1 << "Command4" << QStringList{"show Form102", "close Form101"};
+    QTest::newRow("107 previous shows first") << S << 7 << "Command5" << QStringList{"show Form106", "close Form107"};
+    QTest::newRow("108 previous closes first") << S << 8 << "Command5" << QStringList{"close Form108", "show Form107"};
+    QTest::newRow("110 previous closes first") << S << 10 << "Command5" << QStringList{"close Form110", "show Form109"};
+    QTest::newRow("110 end") << S << 10 << "Command4" << QStringList{"close Form110"};
+    const auto D = Category::Decomposition;
+    QTest::newRow("201 next") << D << 1 << "Command4" << QStringList{"show Form202", "close Form201"};
+    QTest::newRow("210 previous shows first") << D << 10 << "Command5" << QStringList{"show Form209", "close Form210"};
+    QTest::newRow("210 end") << D << 10 << "Command4" << QStringList{"close Form210"};
+    const auto A = Category::SingleDisplacement;
+    QTest::newRow("301 next") << A << 1 << "Command3" << QStringList{"show Form302", "close Form301"};
+    QTest::newRow("305 previous shows first") << A << 5 << "Command5" << QStringList{"show Form304", "close Form305"};
+    QTest::newRow("310 end") << A << 10 << "Command3" << QStringList{"close Form310"};
+    const auto B = Category::DoubleDisplacement;
+    QTest::newRow("402 previous closes first") << B << 2 << "Command5" << QStringList{"close Form402", "show Form401"};
+    QTest::newRow("409 next") << B << 9 << "Command3" << QStringList{"show Form410", "close Form409"};
+    const auto N = Category::Neutralisation;
+    QTest::newRow("510 previous closes first") << N << 10 << "Command5" << QStringList{"close Form510", "show Form509"};
+    QTest::newRow("510 end") << N << 10 << "Command3" << QStringList{"close Form510"};
+}
+
+void ExerciseWindowTest::moves()
+{
+    QFETCH(Category, category);
+    QFETCH(int, number);
+    QFETCH(QString, button);
+    QFETCH(QStringList, events);
+    ExerciseWindow *w = open(category, number);
+    QVERIFY2(w, "the window has no layout");
+    if (!w)
+        QSKIP("this category is not in the catalogue");
+    auto *other = showExercise(Category::Synthesis, category == Category::Synthesis ? 5 : 1, QRect());
+    WindowLog log;
+    w->findChild<QPushButton *>(button)->click();
+    QCOMPARE(log.events, events);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The window left is gone; the window moved to is open with empty boxes; others stay.
+    QVERIFY(!openExercise(QString::fromStdString(windowName(category, number))));
+    if (events.size() == 2) {
+        ExerciseWindow *shown = openExercise(events.filter("show").front().mid(5));
+        QVERIFY(shown && shown->isVisible());
+        QCOMPARE(boxTexts(shown), QStringList(static_cast<int>(shown->boxes().size()), QString()));
+    }
+    QVERIFY(other->isVisible());
+}
+
+void ExerciseWindowTest::moveOntoOpenWindowKeepsItsTexts()
+{
+    ExerciseWindow *second = open(Category::Synthesis, 2);
+    fill(second, {"2", "", "", "H2O"});
+    ExerciseWindow *first = open(Category::Synthesis, 1);
+    fill(first, {"1", "1", "1", "1"});
+    first->button(ButtonRole::NextOrEnd)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(openExercise("Form102"), second);
+    QCOMPARE(boxTexts(second), (QStringList{"2", "", "", "H2O"}));
+    QVERIFY(!openExercise("Form101"));
+
+    // Back again: Form101 was closed, so it opens anew with empty boxes.
+    second->button(ButtonRole::Previous)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ExerciseWindow *again = openExercise("Form101");
+    QVERIFY(again);
+    QCOMPARE(boxTexts(again), QStringList(4, QString()));
+}
+
+void ExerciseWindowTest::showingAnOpenWindowKeepsItsTexts()
+{
+    ExerciseWindow *w = open(Category::Synthesis, 1);
+    fill(w, {"3", "", "2", "NH3"});
+    QCOMPARE(open(Category::Synthesis, 1), w);
+    QCOMPARE(boxTexts(w), (QStringList{"3", "", "2", "NH3"}));
+    int windows = 0;
+    for (QWidget *t : QApplication::topLevelWidgets())
+        windows += t->objectName() == "Form101";
+    QCOMPARE(windows, 1);
+}
+
+QTEST_MAIN(ExerciseWindowTest)
+#include "test_exercise_window.moc"

@@ -1,0 +1,92 @@
+// What the window suites share: a recorder in place of the message box, a log of windows shown
+// and closed, and helpers that find controls by name.
+#pragma once
+
+#include "common/show_message.h"
+#include "exercises/catalogue.h"
+#include "exercises/exercise_window.h"
+#include "exercises/exercise_windows.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+
+namespace testing {
+
+// Records every message instead of showing it.
+struct MessageRecorder {
+    QStringList texts;
+    borilkax::MessageSink previous;
+    std::function<void(const QString &)> onMessage; // runs inside ShowMessage, like a modal box would
+    MessageRecorder()
+    {
+        previous = borilkax::setMessageSink([this](const QString &t) {
+            texts << t;
+            if (onMessage)
+                onMessage(t);
+        });
+    }
+    ~MessageRecorder() { borilkax::setMessageSink(previous); }
+    QStringList take() { return std::exchange(texts, {}); }
+};
+
+// Logs "show Form102" and "close Form101" as top-level windows come and go.
+class WindowLog : public QObject {
+public:
+    QStringList events;
+    WindowLog() { qApp->installEventFilter(this); }
+    ~WindowLog() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (w && w->isWindow() && !w->objectName().isEmpty()) {
+            if (e->type() == QEvent::Show)
+                events << QStringLiteral("show ") + w->objectName();
+            else if (e->type() == QEvent::Close)
+                events << QStringLiteral("close ") + w->objectName();
+        }
+        return false;
+    }
+};
+
+inline QLineEdit *box(QWidget *w, int n) { return w->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(n)); }
+inline QPushButton *command(QWidget *w, int n)
+{
+    return w->findChild<QPushButton *>(QStringLiteral("Command%1").arg(n));
+}
+
+inline void fill(QWidget *w, const QStringList &texts)
+{
+    for (int i = 0; i < texts.size(); ++i)
+        box(w, i + 1)->setText(texts[i]);
+}
+
+inline QStringList boxTexts(const borilkax::ExerciseWindow *w)
+{
+    QStringList texts;
+    for (const QLineEdit *b : w->boxes())
+        texts << b->text();
+    return texts;
+}
+
+inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+inline QStringList qsl(const borilkax::Texts &texts)
+{
+    QStringList list;
+    for (std::string_view t : texts)
+        list << qs(t);
+    return list;
+}
+
+// Closes every top-level window and lets queued deletions run.
+inline void closeAll()
+{
+    QApplication::closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace testing
