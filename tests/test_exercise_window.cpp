@@ -320,8 +320,6 @@ void ExerciseWindowTest::moves()
     QFETCH(QStringList, events);
     ExerciseWindow *w = open(category, number);
     QVERIFY2(w, "the window has no layout");
-    if (!w)
-        QSKIP("this category is not in the catalogue");
     auto *other = showExercise(Category::Synthesis, category == Category::Synthesis ? 5 : 1, QRect());
     WindowLog log;
     w->findChild<QPushButton *>(button)->click();
