@@ -56,6 +56,66 @@ void AnswerCheckTest::decision_data()
     QTest::newRow("106 coefficients, no formula") << S << 6 << QStringList{"3", "3", "3", ""} << B::WrongFormula << 0;
     QTest::newRow("107 all ones, formula alone") << S << 7 << QStringList{"", "", "", "H2S"} << B::AllRight << 1;
     QTest::newRow("110 digit zero for letter O") << S << 10 << QStringList{"2", "", "2", "Ba0"} << B::WrongFormula << 0;
+
+    // Two products whose coefficients are equal (301: P "CaCl2", Q "H2") or differ (302: "2" AlBr3, "3" H2).
+    const auto A = Category::SingleDisplacement;
+    const auto row = [](const char *name, Category c, int n, QStringList boxes, CheckBranch b, int arrangement) {
+        QTest::newRow(name) << c << n << boxes << b << arrangement;
+    };
+    row("301 first", A, 1, {"", "2", "", "CaCl2", "", "H2"}, B::AllRight, 1);
+    row("301 formulas swapped", A, 1, {"", "2", "", "H2", "", "CaCl2"}, B::AllRight, 2);
+    row("301 one product left out", A, 1, {"", "2", "", "CaCl2", "", ""}, B::WrongFormula, 0);
+    row("301 one product twice", A, 1, {"", "2", "", "H2", "", "H2"}, B::WrongFormula, 0);
+    row("301 trailing blank on a product", A, 1, {"", "2", "", "CaCl2", "", "H2 "}, B::WrongFormula, 0);
+    row("301 reactants as products", A, 1, {"", "2", "", "Ca", "", "HCl"}, B::NoProduct, 0);
+    row("301 all empty", A, 1, {"", "", "", "", "", ""}, B::NoProduct, 0);
+    row("301 reactant coefficient missing", A, 1, {"", "", "", "CaCl2", "", "H2"}, B::WrongCoefficient, 0);
+    row("302 second", A, 2, {"2", "6", "3", "H2", "2", "AlBr3"}, B::AllRight, 2);
+    row("302 swapped, coefficients left", A, 2, {"2", "6", "2", "H2", "3", "AlBr3"}, B::WrongCoefficient, 0);
+    row("302 one coefficient wrong", A, 2, {"2", "6", "2", "AlBr3", "2", "H2"}, B::WrongCoefficient, 0);
+    row("302 one formula twice", A, 2, {"2", "6", "2", "AlBr3", "3", "AlBr3"}, B::WrongFormula, 0);
+    row("302 coefficients only", A, 2, {"2", "6", "2", "", "3", ""}, B::NoProduct, 0);
+    row("310 coefficient before place one", A, 10, {"", "2", "2", "ZnCl2", "", "H2"}, B::WrongCoefficient, 0);
+    row("310 coefficient before place two", A, 10, {"", "2", "", "H2", "2", "ZnCl2"}, B::WrongCoefficient, 0);
+
+    // No reaction: only the zero answer is right; every other answer gets the no-product texts.
+    row("304 zero answer", A, 4, {"", "", "", "0", "", "0"}, B::AllRight, 1);
+    row("304 all empty", A, 4, {"", "", "", "", "", ""}, B::NoProduct, 0);
+    row("304 a reaction written", A, 4, {"2", "", "", "H2", "", "Cu"}, B::NoProduct, 0);
+    row("304 zeros with blanks", A, 4, {"", "", "", "0 ", "", "0 "}, B::NoProduct, 0);
+    row("304 one zero only", A, 4, {"", "", "", "0", "", ""}, B::NoProduct, 0);
+    row("304 other zero only", A, 4, {"", "", "", "Cu", "", "0"}, B::NoProduct, 0);
+    row("305 zeros with a coefficient", A, 5, {"1", "", "", "0", "", "0"}, B::NoProduct, 0);
+    const auto D = Category::DoubleDisplacement;
+    row("404 zero answer", D, 4, {"", "", "", "0", "", "0"}, B::AllRight, 1);
+    row("402 answered with zeros", D, 2, {"", "", "", "0", "", "0"}, B::NoProduct, 0);
+
+    // Three products (405: CaSO4, CO2, H2O, all ""; 406: "" CaCl2, "2" NH3, "2" H2O; 410: NaCl, CO2, H2O).
+    row("405 order R P Q", D, 5, {"", "", "", "H2O", "", "CaSO4", "", "CO2"}, B::AllRight, 6);
+    row("405 order R P Q, a coefficient", D, 5, {"", "", "", "H2O", "", "CaSO4", "2", "CO2"}, B::WrongCoefficient, 0);
+    row("405 one product twice", D, 5, {"", "", "", "CaSO4", "", "CaSO4", "", "H2O"}, B::WrongFormula, 0);
+    row("405 last place empty", D, 5, {"", "", "", "CaSO4", "", "CO2", "", ""}, B::WrongFormula, 0);
+    row("405 reactants as products", D, 5, {"2", "", "", "CaCO3", "", "H2SO4", "", ""}, B::NoProduct, 0);
+    row("406 fifth", D, 6, {"2", "", "2", "H2O", "2", "NH3", "", "CaCl2"}, B::AllRight, 5);
+    row("406 fourth", D, 6, {"2", "", "2", "NH3", "2", "H2O", "", "CaCl2"}, B::AllRight, 4);
+    row("406 fourth, coefficients left", D, 6, {"2", "", "", "NH3", "2", "H2O", "2", "CaCl2"}, B::WrongCoefficient, 0);
+    row("410 fourth", D, 10, {"", "", "", "CO2", "", "H2O", "", "NaCl"}, B::AllRight, 4);
+
+    // One product in a neutralisation window: the one-formula decision on Text4.
+    const auto N = Category::Neutralisation;
+    const Reaction &r509 = *ReactionCatalogue::instance().find(N, 9);
+    QStringList right509;
+    for (std::string_view t : r509.answer)
+        right509 << QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+    row("509 right", N, 9, right509, B::AllRight, 1);
+    QStringList noCoefficient509 = right509;
+    noCoefficient509[0] = "";
+    row("509 coefficient missing", N, 9, noCoefficient509, B::WrongCoefficient, 0);
+    QStringList noParenthesis509 = right509;
+    noParenthesis509[3].remove(')');
+    row("509 parenthesis missing", N, 9, noParenthesis509, B::WrongFormula, 0);
+    row("503 first", N, 3, {"", "2", "", "CaCl2", "2", "H2O"}, B::AllRight, 1);
+    row("503 second", N, 3, {"", "2", "2", "H2O", "", "CaCl2"}, B::AllRight, 2);
 }
 
 void AnswerCheckTest::decision()

@@ -241,6 +241,48 @@ void ExerciseWindowTest::checkMessages_data()
     QTest::newRow("102 wrong coefficient, blanks kept")
         << S << 2 << QStringList{"", "", "2", "H2O"}
         << QStringList{" Είσαι απαράδεκτος ", "  έχεις κάνει λάθος στην ισοστάθμιση"};
+
+    const auto D = Category::Decomposition;
+    QTest::newRow("201 one written as 1") << D << 1 << QStringList{"2", "NH3", "1", "3"}
+        << QStringList{"πρέπει να είσαι πολύ κολλημένος για να  κάνεις λάθος στην ισοστάθμιση"};
+    QTest::newRow("202 coefficients doubled") << D << 2 << QStringList{"4", "HgO", "2", "4"}
+        << QStringList{"Με τέτοιο μυαλό τι προκοπή περιμένεις;", "Έχεις κάνει λάθος στην ισοστάθμιση"};
+    QTest::newRow("204 product for reactant, coefficients empty") << D << 4 << QStringList{"", "CO", "", ""}
+        << QStringList{"  .Έχεις καμιά συγγένεια με τις αγελάδες", "   Έχεις κάνει λάθος στους μοριακούς τύπους "};
+    QTest::newRow("205 three texts") << D << 5 << QStringList{"2", "CaCO3", "", ""}
+        << QStringList{"Οι συντελεστές είναι αριθμοί", "Εσύ είσαι όμως νούμερο ", "Έχεις  κάνεις λάθος στην ισοστάθμιση"};
+    QTest::newRow("208 formula in the wrong box") << D << 8 << QStringList{"2", "", "2", "O2"}
+        << QStringList{" Χάνεις;", " Έχεις κάνει λάθος στους μοριακούς τύπους"};
+    QTest::newRow("208 right") << D << 8 << QStringList{"2", "O2", "2", ""}
+        << QStringList{" φώναξε τους γονείς σου να σε καμαρώσουν "};
+    QTest::newRow("209 coefficients empty") << D << 9 << QStringList{"", "O2", "", ""}
+        << QStringList{" Δεν σε βρίζω άλλο, κουράστηκα ", "  Έχεις κάνει λάθος στην ισοστάθμιση"};
+
+    const auto A = Category::SingleDisplacement;
+    QTest::newRow("303 fault first, jibe second") << A << 3 << QStringList{"", "", "", "FeI2", "", "H2"}
+        << QStringList{"Έχεις κάνει λάθος στην ισοστάθμιση .", "Μήπως δεν είναι απλά μια ακόμη ατυχία αλλά έχεις κάποιο πρόβλημα"};
+    QTest::newRow("304 no product") << A << 4 << QStringList{"2", "", "", "H2", "", "Cu"}
+        << QStringList{" Το κεφάλι δεν το έχουμε μόνο για να το χτενίζουμε"};
+    QTest::newRow("304 zero answer") << A << 4 << QStringList{"", "", "", "0", "", "0"}
+        << QStringList{"Μπράβο πήρες σωστές στροφές"};
+    QTest::newRow("308 first praise") << A << 8 << QStringList{"2", "", "2", "KCl", "", "I2"}
+        << QStringList{"Καλό.Μα ποιος είσαι τέλος πάντων"};
+    QTest::newRow("308 second praise") << A << 8 << QStringList{"2", "", "", "I2", "2", "KCl"}
+        << QStringList{" Καλό .Μα ποιος είσαι τέλος πάντων"};
+    QTest::newRow("308 no product, two texts") << A << 8 << QStringList{"", "", "", "", "", ""}
+        << QStringList{" Σε τί διαφέρεις από το ντουβάρι; ", " Άσε μην το ψάχνεις, σε τίποτε  "};
+
+    const auto B = Category::DoubleDisplacement;
+    QTest::newRow("410 every order, one praise") << B << 10 << QStringList{"", "", "", "H2O", "", "CO2", "", "NaCl"}
+        << QStringList{"Ηρέμησε σωστό είναι"};
+    const auto N = Category::Neutralisation;
+    QTest::newRow("503 first praise") << N << 3 << QStringList{"", "2", "", "CaCl2", "2", "H2O"}
+        << QStringList{"σωστά συνέχισε"};
+    QTest::newRow("503 second praise") << N << 3 << QStringList{"", "2", "2", "H2O", "", "CaCl2"}
+        << QStringList{"Καλό συνέχισε"};
+    QTest::newRow("510 three no-product texts") << N << 10 << QStringList{"", "", "", "", "", ""}
+        << QStringList{"Μετά από τόσες αντιδράσεις ακόμη δεν έμαθες; ", "Αυτό νομίζω ότι δεν είναι φυσιολογικό;",
+                       "Κοινώς έχεις κάποιο κόλλημα στον εγκέφαλο."};
 }
 
 void ExerciseWindowTest::checkMessages()
