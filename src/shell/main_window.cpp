@@ -5,6 +5,7 @@
 #include "../common/twips.h"
 #include "../exercises/exercise_windows.h"
 #include "category_list.h"
+#include "info_windows.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -96,6 +97,8 @@ MainWindow::MainWindow()
     programInfo_->setObjectName(QStringLiteral("μνΠληροφορίεςγιατοπρόγραμμα"));
     author_ = help->addAction(QStringLiteral("Ποιος το δημιούργησε "));
     author_->setObjectName(QStringLiteral("μνΒοήθειαΠληροφορίεςγιατονΔημιουργό"));
+    connect(programInfo_, &QAction::triggered, this, &showProgramInfo);
+    connect(author_, &QAction::triggered, this, &showAuthor);
 
     // Size and place when not maximised: the client area 9348 by 6588 twips, centred on the screen.
     resize(px(9348), px(6588) + menuBar()->sizeHint().height());
