@@ -1,7 +1,8 @@
 #!/bin/bash
 # Installs what is missing on Debian 12, builds, and then either starts the program or runs every test.
 #   bash tools/setup.sh run    build and start the program
-#   bash tools/setup.sh test   build and run every test
+#   bash tools/setup.sh test   build and run every test, then again under AddressSanitizer and
+#                              UndefinedBehaviorSanitizer (build-asan/)
 # Safe to run again: only missing packages are installed and the build is incremental.
 set -euo pipefail
 
@@ -33,6 +34,11 @@ cmake --build "$build"
 
 case "$mode" in
     run) exec "$build/src/borilkax" ;;
-    test) cd "$build" && ctest --output-on-failure --no-tests=error ;;
+    test)
+        (cd "$build" && ctest --output-on-failure --no-tests=error)
+        cmake -S "$root" -B "$root/build-asan" -G Ninja -DBORILKAX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+        cmake --build "$root/build-asan"
+        (cd "$root/build-asan" && ctest --output-on-failure --no-tests=error)
+        ;;
     *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
