@@ -69,6 +69,9 @@ void ExerciseWindow::buildRow()
             widget->setFont(windowFont(kSansFace, layout_.pointSize, static_cast<int>(i) == layout_.italicSlot));
         widget->setGeometry(pxRect(slot.left, layout_.rowTop, slot.width, slot.height));
     }
+    // Where a label and a box touch, the box stands in front, so its frame stays whole.
+    for (QLineEdit *b : boxes_)
+        b->raise();
 }
 
 void ExerciseWindow::buildButtons()
