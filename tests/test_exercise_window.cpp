@@ -54,6 +54,7 @@ private slots:
     void moves();
     void moveOntoOpenWindowKeepsItsTexts();
     void showingAnOpenWindowKeepsItsTexts();
+    void opensCentredOnItsOwner();
 };
 
 void ExerciseWindowTest::opensEmptyAndAnswers()
@@ -407,6 +408,21 @@ void ExerciseWindowTest::showingAnOpenWindowKeepsItsTexts()
     for (QWidget *t : QApplication::topLevelWidgets())
         windows += t->objectName() == "Form101";
     QCOMPARE(windows, 1);
+}
+
+void ExerciseWindowTest::opensCentredOnItsOwner()
+{
+    const auto near = [](QPoint a, QPoint b) { return (a - b).manhattanLength() <= 2; };
+    const QRect owner(40, 30, 900, 700);
+    ExerciseWindow *first = showExercise(Category::Neutralisation, 1, owner);
+    QVERIFY(near(first->frameGeometry().center(), owner.center()));
+    // A move opens the neighbour centred on the window that was left.
+    first->move(10, 20);
+    const QRect left = first->frameGeometry();
+    first->button(ButtonRole::NextOrEnd)->click();
+    ExerciseWindow *second = openExercise("Form502");
+    QVERIFY(second);
+    QVERIFY(near(second->frameGeometry().center(), left.center()));
 }
 
 QTEST_MAIN(ExerciseWindowTest)
