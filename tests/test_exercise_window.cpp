@@ -44,6 +44,10 @@ private slots:
     void geometryInTwips();
     void focusOrderWalksAndWraps_data() { addWindowRows(); }
     void focusOrderWalksAndWraps();
+    void focusOrdersAsListed_data();
+    void focusOrdersAsListed();
+    void fontsAsListed_data();
+    void fontsAsListed();
 
     void checkMessages_data();
     void checkMessages();
@@ -215,6 +219,96 @@ void ExerciseWindowTest::focusOrderWalksAndWraps()
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), order.back());
+}
+
+void ExerciseWindowTest::focusOrdersAsListed_data()
+{
+    // The orders written out by control name, independently of the layout tables. In the first two
+    // categories Command3 is Clear and Command4 Next or End; in the others the two are swapped.
+    QTest::addColumn<Category>("category");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("order");
+    const auto S = Category::Synthesis, D = Category::Decomposition, A = Category::SingleDisplacement,
+               B = Category::DoubleDisplacement, N = Category::Neutralisation;
+    const QString up = "Text1 Text2 Text3 Text4 Text5 Text6", down = "Text6 Text5 Text4 Text3 Text2 Text1";
+    QTest::newRow("101") << S << 1 << "Command4 Command3 Command2 Command1 Text4 Text3 Text2 Text1";
+    QTest::newRow("102") << S << 2 << "Text1 Text2 Text3 Text4 Command1 Command2 Command3 Command4 Command5";
+    QTest::newRow("201") << D << 1 << "Command4 Command3 Command2 Command1 Text1 Text2 Text3 Text4";
+    QTest::newRow("208") << D << 8 << "Command1 Command2 Command3 Command4 Text1 Text2 Text3 Text4 Command5";
+    QTest::newRow("209") << D << 9 << "Command1 Command2 Command3 Command4 Text4 Text3 Text2 Text1 Command5";
+    QTest::newRow("301") << A << 1 << "Command4 " + up + " Command1 Command2 Command3";
+    QTest::newRow("302") << A << 2 << "Command3 Command2 Command1 " + down + " Command4 Command5";
+    QTest::newRow("303") << A << 3 << "Command2 Command1 " + down + " Command4 Command3 Command5";
+    QTest::newRow("304") << A << 4 << "Command2 Command1 " + down + " Command4 Command5 Command3";
+    QTest::newRow("310") << A << 10 << "Command3 Command2 Command1 " + down + " Command4 Command5";
+    QTest::newRow("405") << B << 5 << "Command2 Command1 " + down + " Command4 Text7 Text8 Command3 Command5";
+    QTest::newRow("410") << B << 10 << "Command3 Command2 Command1 " + down + " Command4 Text7 Text8 Command5";
+    QTest::newRow("505") << N << 5 << "Command4 " + up + " Command1 Command2 Command3 Command5";
+    QTest::newRow("509") << N << 9 << "Command2 Command1 Text4 Text3 Text2 Text1 Command4 Command3 Command5";
+}
+
+void ExerciseWindowTest::focusOrdersAsListed()
+{
+    QFETCH(Category, category);
+    QFETCH(int, number);
+    QFETCH(QString, order);
+    ExerciseWindow *w = open(category, number);
+    QVERIFY2(w, "the window has no layout");
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QStringList walked{QApplication::focusWidget()->objectName()};
+    for (;;) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget()->objectName() == walked.front())
+            break;
+        walked << QApplication::focusWidget()->objectName();
+        QVERIFY(walked.size() < 20);
+    }
+    QCOMPARE(walked.join(' '), order);
+}
+
+void ExerciseWindowTest::fontsAsListed_data()
+{
+    QTest::addColumn<Category>("category");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<double>("rowSize");      // row labels, boxes and every button but Previous
+    QTest::addColumn<double>("previousSize"); // the Previous button
+    const auto S = Category::Synthesis, D = Category::Decomposition, A = Category::SingleDisplacement,
+               B = Category::DoubleDisplacement, N = Category::Neutralisation;
+    QTest::newRow("102") << S << 2 << 13.8 << 12.0;
+    QTest::newRow("205") << D << 5 << 13.8 << 12.0;
+    QTest::newRow("308") << A << 8 << 13.8 << 13.8;
+    QTest::newRow("401") << B << 1 << 13.8 << 0.0;
+    QTest::newRow("402") << B << 2 << 12.0 << 13.8;
+    QTest::newRow("406") << B << 6 << 12.0 << 13.8;
+    QTest::newRow("410") << B << 10 << 12.0 << 13.8;
+    QTest::newRow("507") << N << 7 << 13.8 << 13.8;
+}
+
+void ExerciseWindowTest::fontsAsListed()
+{
+    QFETCH(Category, category);
+    QFETCH(int, number);
+    QFETCH(double, rowSize);
+    QFETCH(double, previousSize);
+    ExerciseWindow *w = open(category, number);
+    QVERIFY2(w, "the window has no layout");
+    for (QWidget *c : w->findChildren<QWidget *>()) {
+        if (c->parentWidget() != w)
+            continue;
+        const bool previous = c->objectName() == "Command5";
+        QCOMPARE(c->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(c->font().pointSizeF(), previous ? previousSize : rowSize);
+        const bool italic = category == Category::SingleDisplacement && number == 8 && c->objectName() == "Label2";
+        QCOMPARE(c->font().italic(), italic);
+        QCOMPARE(c->font().weight(), QFont::Normal);
+    }
+    if (category == Category::DoubleDisplacement && number == 6) {
+        // Set once on the window and inherited by every control but Previous.
+        QCOMPARE(w->font().pointSizeF(), 12.0);
+        QVERIFY(!box(w, 1)->testAttribute(Qt::WA_SetFont));
+        QVERIFY(command(w, 5)->testAttribute(Qt::WA_SetFont));
+    }
 }
 
 void ExerciseWindowTest::checkMessages_data()
