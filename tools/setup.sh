@@ -2,7 +2,8 @@
 # Installs what is missing on Debian 12, builds, and then either starts the program or runs every test.
 #   bash tools/setup.sh run    build and start the program
 #   bash tools/setup.sh test   build and run every test, then again under AddressSanitizer and
-#                              UndefinedBehaviorSanitizer (build-asan/)
+#                              UndefinedBehaviorSanitizer (build-asan/), then fuzz the answer check
+#                              for a minute (build-fuzz/)
 # Safe to run again: only missing packages are installed and the build is incremental.
 set -euo pipefail
 
@@ -16,6 +17,7 @@ packages=(
 )
 if [ "$mode" = test ]; then
     packages+=(xvfb xauth openbox xdotool imagemagick) # the real-window test and its screenshots
+    packages+=(clang-14 libclang-rt-14-dev)            # the answer-check fuzzer (libFuzzer)
 fi
 
 missing=()
@@ -39,6 +41,7 @@ case "$mode" in
         cmake -S "$root" -B "$root/build-asan" -G Ninja -DBORILKAX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
         cmake --build "$root/build-asan"
         (cd "$root/build-asan" && ctest --output-on-failure --no-tests=error)
+        bash "$root/tools/fuzz.sh" 60
         ;;
     *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac

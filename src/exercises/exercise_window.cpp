@@ -1,5 +1,6 @@
 #include "exercise_window.h"
 
+#include "../common/app_icon.h"
 #include "../common/fonts.h"
 #include "../common/show_message.h"
 #include "../common/twips.h"
@@ -29,7 +30,7 @@ ExerciseWindow::ExerciseWindow(const Reaction &reaction, const WindowLayout &lay
     setObjectName(QString::fromStdString(windowName(reaction)));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qs(reaction.caption));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+    setWindowIcon(applicationIcon());
     setFixedSize(pxSize(layout.clientWidth, layout.clientHeight));
     if (layout.fontOnWindow)
         setFont(windowFont(kSansFace, layout.pointSize));
@@ -43,6 +44,7 @@ void ExerciseWindow::buildRow()
 {
     const auto &row = familyRow(reaction_.family);
     boxes_.assign(static_cast<std::size_t>(boxCount(reaction_.family)), nullptr);
+    const QFont rowFont = windowFont(kSansFace, layout_.pointSize); // one font object shared by the row
     for (std::size_t i = 0; i < row.size(); ++i) {
         const RowControl &control = row[i];
         const RowSlot &slot = layout_.row.at(i);
@@ -65,8 +67,10 @@ void ExerciseWindow::buildRow()
             widget = label;
         }
         widget->setObjectName(qs(control.name));
-        if (!layout_.fontOnWindow || static_cast<int>(i) == layout_.italicSlot)
-            widget->setFont(windowFont(kSansFace, layout_.pointSize, static_cast<int>(i) == layout_.italicSlot));
+        if (static_cast<int>(i) == layout_.italicSlot)
+            widget->setFont(windowFont(kSansFace, layout_.pointSize, true));
+        else if (!layout_.fontOnWindow)
+            widget->setFont(rowFont);
         widget->setGeometry(pxRect(slot.left, layout_.rowTop, slot.width, slot.height));
     }
     // Where a label and a box touch, the box stands in front, so its frame stays whole.
@@ -93,6 +97,7 @@ void ExerciseWindow::buildButtons()
          last ? &ExerciseWindow::end : &ExerciseWindow::next},
         {ButtonRole::Previous, "Command5", QStringLiteral("Προηγούμενη"), &ExerciseWindow::previous},
     };
+    const QFont buttonFont = windowFont(kSansFace, layout_.pointSize);
     for (const Spec &spec : specs) {
         if (spec.role == ButtonRole::Previous && reaction_.number == 1)
             continue;
@@ -101,8 +106,10 @@ void ExerciseWindow::buildButtons()
         b->setAutoDefault(false);
         b->setDefault(false);
         const bool previous = spec.role == ButtonRole::Previous;
-        if (previous || !layout_.fontOnWindow)
-            b->setFont(windowFont(kSansFace, previous ? layout_.previousPointSize : layout_.pointSize));
+        if (previous)
+            b->setFont(windowFont(kSansFace, layout_.previousPointSize));
+        else if (!layout_.fontOnWindow)
+            b->setFont(buttonFont);
         const Rect &r = layout_.buttons[static_cast<std::size_t>(spec.role)];
         b->setGeometry(pxRect(r.left, r.top, r.width, r.height));
         connect(b, &QPushButton::clicked, this, spec.handler);

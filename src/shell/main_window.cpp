@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "../common/app_icon.h"
 #include "../common/fonts.h"
 #include "../common/show_message.h"
 #include "../common/twips.h"
@@ -45,7 +46,7 @@ MainWindow::MainWindow()
     setObjectName(QStringLiteral("Form01"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ΒΟΡΙΛΚΑΞ  (Ζουρβέλ)"));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+    setWindowIcon(applicationIcon());
 
     auto *area = new QWidget(this);
     area->setObjectName(QStringLiteral("client"));

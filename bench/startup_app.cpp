@@ -1,0 +1,31 @@
+// One start-up of the program, for bench_startup: the program's own start-up with the warning
+// answered through the message seam, up to the first paint of the main window. Prints the time
+// from the moment the parent started this process (argv[1], steady-clock ns) and exits at once.
+#include "bench_common.h"
+#include "first_paint.h"
+
+#include "common/show_message.h"
+#include "shell/main_window.h"
+#include "shell/startup.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <unistd.h>
+
+int main(int argc, char *argv[])
+{
+    const std::int64_t spawned = argc > 1 ? std::atoll(argv[1]) : 0;
+    bench::defaultToOffscreen();
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("ΒΟΡΙΛΚΑΞ"));
+    borilkax::setMessageSink([](const QString &) {}); // the start-up warning, answered at once
+
+    bench::FirstPaint paint;
+    borilkax::MainWindow *w = borilkax::startUp();
+    if (!paint.wait(w))
+        return 1;
+    std::printf("%lld\n", static_cast<long long>(bench::nowNs() - spawned));
+    std::fflush(stdout);
+    _exit(0); // the figure is start-up only: no teardown
+}
