@@ -1,20 +1,16 @@
 #include "fonts.h"
 
-#include <QFontDatabase>
 #include <QStringList>
 
 namespace borilkax {
 
 void installFontSubstitutes()
 {
-    const QStringList installed = QFontDatabase::families();
-    const auto substitute = [&](const QString &face, const QStringList &standIns) {
-        if (!installed.contains(face, Qt::CaseInsensitive))
-            QFont::insertSubstitutions(face, standIns);
-    };
-    substitute(kSansFace, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    substitute(kSerifFace, {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    substitute(kChanceryFace, {QStringLiteral("Z003"), QStringLiteral("URW Chancery L")});
+    // Qt turns to a substitute only when the face itself is not installed, so these cost nothing
+    // where the classic faces are present, and listing the installed faces first is not needed.
+    QFont::insertSubstitutions(kSansFace, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(kSerifFace, {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(kChanceryFace, {QStringLiteral("Z003"), QStringLiteral("URW Chancery L")});
 }
 
 QFont windowFont(const QString &family, double pointSize, bool italic)
