@@ -82,13 +82,13 @@ void ExerciseWindow::buildButtons()
 {
     const bool classic = isSynthesisOrDecomposition(reaction_.category);
     const bool last = reaction_.number == kReactionsPerCategory;
-    struct Spec {
+    struct Plan {
         ButtonRole role;
         const char *name;
         QString caption;
         void (ExerciseWindow::*handler)();
     };
-    const Spec specs[] = {
+    const Plan plans[] = {
         {ButtonRole::Check, "Command1", QStringLiteral("Έλεγχος"), &ExerciseWindow::check},
         {ButtonRole::Answer, "Command2", QStringLiteral("Απάντηση"), &ExerciseWindow::answer},
         {ButtonRole::Clear, classic ? "Command3" : "Command4", QStringLiteral("Καθάρισε"), &ExerciseWindow::clear},
@@ -98,22 +98,22 @@ void ExerciseWindow::buildButtons()
         {ButtonRole::Previous, "Command5", QStringLiteral("Προηγούμενη"), &ExerciseWindow::previous},
     };
     const QFont buttonFont = windowFont(kSansFace, layout_.pointSize);
-    for (const Spec &spec : specs) {
-        if (spec.role == ButtonRole::Previous && reaction_.number == 1)
+    for (const Plan &plan : plans) {
+        if (plan.role == ButtonRole::Previous && reaction_.number == 1)
             continue;
-        auto *b = new QPushButton(spec.caption, this);
-        b->setObjectName(QLatin1String(spec.name));
+        auto *b = new QPushButton(plan.caption, this);
+        b->setObjectName(QLatin1String(plan.name));
         b->setAutoDefault(false);
         b->setDefault(false);
-        const bool previous = spec.role == ButtonRole::Previous;
+        const bool previous = plan.role == ButtonRole::Previous;
         if (previous)
             b->setFont(windowFont(kSansFace, layout_.previousPointSize));
         else if (!layout_.fontOnWindow)
             b->setFont(buttonFont);
-        const Rect &r = layout_.buttons[static_cast<std::size_t>(spec.role)];
+        const Rect &r = layout_.buttons[static_cast<std::size_t>(plan.role)];
         b->setGeometry(pxRect(r.left, r.top, r.width, r.height));
-        connect(b, &QPushButton::clicked, this, spec.handler);
-        buttons_[static_cast<std::size_t>(spec.role)] = b;
+        connect(b, &QPushButton::clicked, this, plan.handler);
+        buttons_[static_cast<std::size_t>(plan.role)] = b;
     }
 }
 
