@@ -7,7 +7,6 @@
 #include "window_fixture.h"
 
 #include <QPointer>
-#include <QTimer>
 
 using namespace borilkax;
 using namespace testing;
@@ -26,16 +25,6 @@ QString strangeText()
     s += QString::fromUtf8("🧪");
     s += QChar(0xDC00);
     return s;
-}
-
-QStringList visibleWindows()
-{
-    QStringList names;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !w->objectName().isEmpty())
-            names << w->objectName();
-    names.sort();
-    return names;
 }
 
 } // namespace
@@ -158,28 +147,14 @@ void HostileInputTest::programLivesExactlyWhileAWindowIsOpen()
     if (closing.contains("Previous402"))
         showExercise(Category::DoubleDisplacement, 2, main);
 
-    QStringList todo = closing;
-    QStringList seen;
-    std::function<void()> step = [&] {
-        seen << visibleWindows().join(',');
-        if (todo.isEmpty())
-            return; // the program must now end by itself
-        const QString next = todo.takeFirst();
-        if (next == "Previous402") {
+    const Run run = runSteps(closing, [](const QString &next) {
+        if (next == "Previous402")
             openExercise("Form402")->button(ButtonRole::Previous)->click();
-        } else {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (w->objectName() == next && w->isVisible())
-                    w->close();
-        }
-        QTimer::singleShot(0, step);
-    };
-    QTimer::singleShot(0, step);
-    QTimer watchdog;
-    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(7); });
-    watchdog.start(10000);
-    QCOMPARE(QCoreApplication::exec(), 0);
-    QVERIFY2(todo.isEmpty(), qPrintable("ended early: " + seen.join(" | ")));
+        else
+            closeWindow(next);
+    });
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.left.isEmpty(), qPrintable("ended early: " + run.seen.join(" | ")));
     QCOMPARE(visibleWindows(), QStringList());
 }
 

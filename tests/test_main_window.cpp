@@ -39,16 +39,6 @@ void type(CategoryList *list, const QString &text)
         QTest::sendKeyEvent(QTest::Click, list, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-QStringList visibleWindows()
-{
-    QStringList names;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !w->objectName().isEmpty())
-            names << w->objectName();
-    names.sort();
-    return names;
-}
-
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -340,13 +330,7 @@ void MainWindowTest::programLivesWhileAWindowIsOpen()
     QFETCH(QString, steps);
     MessageRecorder messages;
     MainWindow *main = startUp();
-    QStringList todo = steps.split(' ');
-    QStringList trace;
-    std::function<void()> step = [&] {
-        trace << visibleWindows().join(',');
-        if (todo.isEmpty())
-            return; // nothing left: the program must end by itself
-        const QString s = todo.takeFirst();
+    const Run run = runSteps(steps.split(' '), [&](const QString &s) {
         if (s == "find") {
             pick(main->categoryList(), 0);
             main->findButton()->click();
@@ -359,21 +343,11 @@ void MainWindowTest::programLivesWhileAWindowIsOpen()
         } else if (s == "exit") {
             main->exitAction()->trigger();
         } else if (s.startsWith("close:")) {
-            const QString name = s.mid(6);
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (w->objectName() == name && w->isVisible())
-                    w->close();
+            closeWindow(s.mid(6));
         }
-        QTimer::singleShot(0, step);
-    };
-    QTimer::singleShot(0, step);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(7); });
-    watchdog.start(10000);
-    const int code = QCoreApplication::exec();
-    QCOMPARE(code, 0);
-    QVERIFY2(todo.isEmpty(), qPrintable("ended early: " + trace.join(" | ")));
+    });
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.left.isEmpty(), qPrintable("ended early: " + run.seen.join(" | ")));
     QCOMPARE(visibleWindows(), QStringList());
 }
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 namespace testing {
@@ -80,6 +81,50 @@ inline QStringList qsl(const borilkax::Texts &texts)
     for (std::string_view t : texts)
         list << qs(t);
     return list;
+}
+
+// The names of the visible top-level windows, sorted.
+inline QStringList visibleWindows()
+{
+    QStringList names;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->objectName().isEmpty())
+            names << w->objectName();
+    names.sort();
+    return names;
+}
+
+// Runs the event loop and acts out one step each time the previous one has been handled; after the
+// last step the program must end by itself. A watchdog ends a loop that would never end.
+struct Run {
+    int exitCode;
+    QStringList left; // steps not reached before the loop ended
+    QStringList seen; // the visible windows before each step
+};
+inline Run runSteps(QStringList steps, const std::function<void(const QString &)> &act)
+{
+    Run run{0, steps, {}};
+    std::function<void()> step = [&] {
+        run.seen << visibleWindows().join(',');
+        if (run.left.isEmpty())
+            return;
+        act(run.left.takeFirst());
+        QTimer::singleShot(0, step);
+    };
+    QTimer::singleShot(0, step);
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    watchdog.start(10000);
+    run.exitCode = QCoreApplication::exec();
+    return run;
+}
+
+// Closes the visible top-level window of that name.
+inline void closeWindow(const QString &name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            w->close();
 }
 
 // Closes every top-level window and lets queued deletions run.
