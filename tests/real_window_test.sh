@@ -64,9 +64,9 @@ gone '^ΒΟΡΙΛΚΑΞ$' || fail "message box stayed"
 
 # Tab to the list, open it, pick the first item, Tab back to "Εύρεση" and press it.
 xdotool windowactivate --sync "$main" key Tab alt+Down
-sleep 0.5
+sleep 1
 xdotool key Return
-sleep 0.3
+sleep 0.5
 xdotool key Tab space
 exercise=$(await 'ΣΥΘΕΣΗΣ') || fail "Form101 did not open"
 await '^ΒΟΡΙΛΚΑΞ$' >/dev/null || fail "no keyboard reminder"
