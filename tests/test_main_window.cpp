@@ -54,6 +54,7 @@ private slots:
     void typingChoosesNothing();
     void pickOpensFirstWindowThenReminds_data();
     void pickOpensFirstWindowThenReminds();
+    void arrowKeysOnTheClosedListPick();
     void findAgainKeepsTheOpenWindow();
     void findOpensNewFirstWindowBesideSecond();
     void exitClosesEverythingSilently();
@@ -240,6 +241,23 @@ void MainWindowTest::pickOpensFirstWindowThenReminds()
     // The list keeps its text and its choice.
     QCOMPARE(w->categoryList()->currentText(), kItems[index]);
     QCOMPARE(w->categoryList()->chosenIndex(), index);
+}
+
+void MainWindowTest::arrowKeysOnTheClosedListPick()
+{
+    // Stepping through the items with the arrow keys picks them, as the list's own keyboard use.
+    MessageRecorder messages;
+    MainWindow *w = startUp();
+    CategoryList *list = w->categoryList();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->chosenIndex(), 1);
+    QCOMPARE(list->currentText(), kItems[1]);
+    messages.take();
+    w->findButton()->click();
+    QCOMPARE(messages.take(), QStringList{kReminder});
+    QVERIFY(openExercise("Form201"));
 }
 
 void MainWindowTest::findAgainKeepsTheOpenWindow()
