@@ -368,8 +368,11 @@ void ExerciseWindowTest::checkMessages_data()
         << QStringList{" Σε τί διαφέρεις από το ντουβάρι; ", " Άσε μην το ψάχνεις, σε τίποτε  "};
 
     const auto B = Category::DoubleDisplacement;
-    QTest::newRow("410 every order, one praise") << B << 10 << QStringList{"", "", "", "H2O", "", "CO2", "", "NaCl"}
-        << QStringList{"Ηρέμησε σωστό είναι"};
+    const QStringList orders410[] = {{"NaCl", "CO2", "H2O"}, {"NaCl", "H2O", "CO2"}, {"CO2", "NaCl", "H2O"},
+                                     {"CO2", "H2O", "NaCl"}, {"H2O", "CO2", "NaCl"}, {"H2O", "NaCl", "CO2"}};
+    for (const QStringList &o : orders410)
+        QTest::addRow("410 %s, one praise", qPrintable(o.join(' ')))
+            << B << 10 << QStringList{"", "", "", o[0], "", o[1], "", o[2]} << QStringList{"Ηρέμησε σωστό είναι"};
     const auto N = Category::Neutralisation;
     QTest::newRow("503 first praise") << N << 3 << QStringList{"", "2", "", "CaCl2", "2", "H2O"}
         << QStringList{"σωστά συνέχισε"};
