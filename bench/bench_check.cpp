@@ -11,17 +11,6 @@ namespace {
 
 using namespace borilkax;
 
-const char *branchName(CheckBranch b)
-{
-    switch (b) {
-    case CheckBranch::AllRight: return "AllRight";
-    case CheckBranch::NoProduct: return "NoProduct";
-    case CheckBranch::WrongFormula: return "WrongFormula";
-    case CheckBranch::WrongCoefficient: return "WrongCoefficient";
-    }
-    return "?";
-}
-
 const char *shapeName(CheckShape s)
 {
     switch (s) {

@@ -187,17 +187,6 @@ Boxes decode(const Reaction &r, const std::vector<Boxes> &all, const std::uint8_
     return boxes;
 }
 
-const char *name(CheckBranch b)
-{
-    switch (b) {
-    case CheckBranch::AllRight: return "AllRight";
-    case CheckBranch::NoProduct: return "NoProduct";
-    case CheckBranch::WrongFormula: return "WrongFormula";
-    case CheckBranch::WrongCoefficient: return "WrongCoefficient";
-    }
-    return "?";
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -221,7 +210,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const Verdict want = model(r, boxes);
     if (!(got == want)) {
         std::fprintf(stderr, "fuzz_check: %s: checkAnswer says %s/%d, the model %s/%d for boxes:\n",
-                     windowName(r).c_str(), name(got.branch), got.arrangement, name(want.branch), want.arrangement);
+                     windowName(r).c_str(), branchName(got.branch), got.arrangement, branchName(want.branch), want.arrangement);
         for (const std::string &b : boxes)
             std::fprintf(stderr, "  \"%s\"\n", b.c_str());
         std::abort();

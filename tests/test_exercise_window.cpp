@@ -165,7 +165,6 @@ void ExerciseWindowTest::geometryInTwips()
     QVERIFY2(w, "the window has no layout");
     const WindowLayout &l = w->layout();
     QCOMPARE(logicalDpi(), 96.0);
-    const auto at96 = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
     QCOMPARE(w->size(), QSize(at96(l.clientWidth), at96(l.clientHeight)));
 
     const auto &row = familyRow(r.family);
@@ -174,7 +173,7 @@ void ExerciseWindowTest::geometryInTwips()
         const RowSlot &s = l.row[i];
         auto *c = w->findChild<QWidget *>(qs(row[i].name));
         QVERIFY(c);
-        QCOMPARE(c->geometry(), QRect(at96(s.left), at96(l.rowTop), at96(s.width), at96(s.height)));
+        QCOMPARE(c->geometry(), at96(s.left, l.rowTop, s.width, s.height));
         // Left to right in the family's order, inside the window.
         QVERIFY2(c->x() >= rightOfPrevious - 1, row[i].name.data());
         rightOfPrevious = c->geometry().right() + 1;
@@ -189,7 +188,7 @@ void ExerciseWindowTest::geometryInTwips()
         if (!b)
             continue;
         const Rect &g = l.buttons[static_cast<std::size_t>(role)];
-        QCOMPARE(b->geometry(), QRect(at96(g.left), at96(g.top), at96(g.width), at96(g.height)));
+        QCOMPARE(b->geometry(), at96(g.left, g.top, g.width, g.height));
         QVERIFY(w->rect().contains(b->geometry()));
         const bool previous = role == static_cast<int>(ButtonRole::Previous);
         QCOMPARE(b->font().pointSizeF(), previous ? l.previousPointSize : l.pointSize);

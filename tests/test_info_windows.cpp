@@ -21,8 +21,6 @@ namespace {
 
 enum class Info { Program, Author };
 
-int at96(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
-QRect at96(int left, int top, int width, int height) { return {at96(left), at96(top), at96(width), at96(height)}; }
 
 QAction *menuItem(const MainWindow *main, Info which)
 {

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cmath>
+
 namespace testing {
 
 // Records every message instead of showing it.
@@ -81,6 +83,13 @@ inline QStringList qsl(const borilkax::Texts &texts)
     for (std::string_view t : texts)
         list << qs(t);
     return list;
+}
+
+// Twips in pixels on the 96-dpi screen the suites run on: 15 twips to the pixel.
+inline int at96(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+inline QRect at96(int left, int top, int width, int height)
+{
+    return {at96(left), at96(top), at96(width), at96(height)};
 }
 
 // The names of the visible top-level windows, sorted.

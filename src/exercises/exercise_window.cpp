@@ -44,7 +44,6 @@ void ExerciseWindow::buildRow()
 {
     const auto &row = familyRow(reaction_.family);
     boxes_.assign(static_cast<std::size_t>(boxCount(reaction_.family)), nullptr);
-    const QFont rowFont = windowFont(kSansFace, layout_.pointSize); // one font object shared by the row
     for (std::size_t i = 0; i < row.size(); ++i) {
         const RowControl &control = row[i];
         const RowSlot &slot = layout_.row.at(i);
@@ -67,10 +66,8 @@ void ExerciseWindow::buildRow()
             widget = label;
         }
         widget->setObjectName(qs(control.name));
-        if (static_cast<int>(i) == layout_.italicSlot)
-            widget->setFont(windowFont(kSansFace, layout_.pointSize, true));
-        else if (!layout_.fontOnWindow)
-            widget->setFont(rowFont);
+        if (!layout_.fontOnWindow || static_cast<int>(i) == layout_.italicSlot)
+            widget->setFont(windowFont(kSansFace, layout_.pointSize, static_cast<int>(i) == layout_.italicSlot));
         widget->setGeometry(pxRect(slot.left, layout_.rowTop, slot.width, slot.height));
     }
     // Where a label and a box touch, the box stands in front, so its frame stays whole.
@@ -97,7 +94,6 @@ void ExerciseWindow::buildButtons()
          last ? &ExerciseWindow::end : &ExerciseWindow::next},
         {ButtonRole::Previous, "Command5", QStringLiteral("Προηγούμενη"), &ExerciseWindow::previous},
     };
-    const QFont buttonFont = windowFont(kSansFace, layout_.pointSize);
     for (const Plan &plan : plans) {
         if (plan.role == ButtonRole::Previous && reaction_.number == 1)
             continue;
@@ -106,10 +102,8 @@ void ExerciseWindow::buildButtons()
         b->setAutoDefault(false);
         b->setDefault(false);
         const bool previous = plan.role == ButtonRole::Previous;
-        if (previous)
-            b->setFont(windowFont(kSansFace, layout_.previousPointSize));
-        else if (!layout_.fontOnWindow)
-            b->setFont(buttonFont);
+        if (previous || !layout_.fontOnWindow)
+            b->setFont(windowFont(kSansFace, previous ? layout_.previousPointSize : layout_.pointSize));
         const Rect &r = layout_.buttons[static_cast<std::size_t>(plan.role)];
         b->setGeometry(pxRect(r.left, r.top, r.width, r.height));
         connect(b, &QPushButton::clicked, this, plan.handler);

@@ -70,6 +70,17 @@ const std::vector<RowControl> &familyRow(Family f)
     return synthesis;
 }
 
+const char *branchName(CheckBranch b)
+{
+    switch (b) {
+    case CheckBranch::AllRight: return "AllRight";
+    case CheckBranch::NoProduct: return "NoProduct";
+    case CheckBranch::WrongFormula: return "WrongFormula";
+    case CheckBranch::WrongCoefficient: return "WrongCoefficient";
+    }
+    return "?";
+}
+
 std::string_view praiseFor(const Reaction &r, int arrangement)
 {
     if (r.praise.size() == 1)

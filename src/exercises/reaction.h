@@ -22,6 +22,9 @@ enum class CheckShape { OneFormula, TwoProducts, ThreeProducts, NoReaction };
 
 enum class CheckBranch { AllRight, NoProduct, WrongFormula, WrongCoefficient };
 
+// The branch's name as written here ("AllRight", ...), for reports.
+const char *branchName(CheckBranch b);
+
 using Texts = std::vector<std::string_view>;
 
 // One accepted filling of every answer box, in box order (Text1, Text2, ...).
