@@ -1,6 +1,6 @@
-// Memory: resident set with the main window alone, with every exercise window that exists open
-// together with both information windows, and after 10 and after 10,000 open/close cycles of
-// exercise windows.
+// Memory: resident set with the main window alone, with every exercise window open together with
+// both information windows (beside its floor, the pixels of their backing stores), and after 10 and
+// after 10,000 open/close cycles of exercise windows.
 #include "bench_common.h"
 #include "first_paint.h"
 
@@ -8,15 +8,9 @@
 #include "exercises/category.h"
 #include "exercises/exercise_window.h"
 #include "exercises/exercise_windows.h"
+#include "shell/info_windows.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
-
-#if __has_include("shell/info_windows.h")
-#include "shell/info_windows.h"
-#define BENCH_HAS_INFO_WINDOWS 1
-#else
-#define BENCH_HAS_INFO_WINDOWS 0
-#endif
 
 #include <QApplication>
 
@@ -31,6 +25,17 @@ void settle()
 {
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
+}
+
+// What the backing stores of the visible top-level windows hold at least: width x height x 4 bytes
+// each, in kB.
+long backingStoresKb()
+{
+    qint64 bytes = 0;
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            bytes += qint64(w->width()) * w->height() * 4;
+    return static_cast<long>(bytes / 1024);
 }
 
 } // namespace
@@ -49,6 +54,7 @@ int main(int argc, char *argv[])
     paint.wait(main);
     settle();
     const long alone = bench::rssKb();
+    const long mainFloor = backingStoresKb();
     std::printf("  main window alone                      : %8.1f MB\n", mb(alone));
 
     // Every exercise window that exists, all open at once.
@@ -63,18 +69,20 @@ int main(int argc, char *argv[])
                 available.push_back({c, n});
     settle();
     const long exercises = bench::rssKb();
-    std::printf("  + %2zu exercise windows open             : %8.1f MB (+%.1f MB)\n", available.size(), mb(exercises),
-                mb(exercises - alone));
-#if BENCH_HAS_INFO_WINDOWS
+    const long exercisesFloor = backingStoresKb() - mainFloor;
+    std::printf("  + %2zu exercise windows open             : %8.1f MB (+%.1f MB; their backing stores %.1f MB)\n",
+                available.size(), mb(exercises), mb(exercises - alone), mb(exercisesFloor));
     borilkax::showProgramInfo();
     borilkax::showAuthor();
     settle();
     const long info = bench::rssKb();
+    const long floor = backingStoresKb() - mainFloor;
     std::printf("  + both information windows             : %8.1f MB (+%.1f MB over the main window alone)\n",
                 mb(info), mb(info - alone));
-#else
-    std::printf("  information windows not available\n");
-#endif
+    std::printf("  floor: width x height x 4 bytes summed over the windows opened after the main window: %.1f MB\n",
+                mb(floor));
+    std::printf("  growth over the main window alone: +%.1f MB = floor %+.1f MB   target <= floor + 5 MB: %s\n",
+                mb(info - alone), mb(info - alone - floor), bench::verdict(info - alone <= floor + 5 * 1024));
     if (available.empty()) {
         std::printf("  no exercise window available: open/close cycles skipped\n");
         return 0;
@@ -106,12 +114,13 @@ int main(int argc, char *argv[])
     for (const auto &[i, kb] : marks)
         std::printf("  after %6d open/close cycles         : %8.1f MB\n", i, mb(kb));
     const long growth = marks.back().second - after10;
-    std::printf("  growth %d -> %d cycles: %+ld kB (%.1f bytes per cycle)   target ~0 (<= 1 MB): %s\n", 10, cycles, growth,
-                static_cast<double>(growth) * 1024.0 / (cycles - 10), bench::verdict(growth <= 1024));
+    std::printf("  growth %d -> %d cycles: %+ld kB (%.1f bytes per cycle)\n", 10, cycles, growth,
+                static_cast<double>(growth) * 1024.0 / (cycles - 10));
     if (marks.size() > 1) {
+        // From cycle 100 on every window has been opened and closed at least once in the cycles.
         const long warm = marks.back().second - marks.front().second;
-        std::printf("  growth %d -> %d cycles (every window opened at least once before): %+ld kB\n", marks.front().first,
-                    cycles, warm);
+        std::printf("  growth %d -> %d cycles: %+ld kB   target 0: %s\n", marks.front().first, cycles, warm,
+                    bench::verdict(warm <= 0));
     }
     std::printf("  peak (VmHWM): %.1f MB\n", mb(bench::statusKb("VmHWM")));
     return 0;

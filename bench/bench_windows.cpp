@@ -1,17 +1,27 @@
-// Opening an exercise window: create, load step, first paint, close (and the deferred delete),
-// for one window of each family, against a bare top-level QWidget holding as many line edits,
-// labels and push buttons, at the same places and with the same texts, built in the same run.
+// Opening an exercise window: create, load step, first paint, close (and the deferred delete), with
+// the main window up, as the program opens them.
+//  - First opening of every window of the catalogue, each once, in the order of the categories.
+//  - Warm openings of one window of each family, alternating with two twins built in the same run:
+//    a fair twin, a plain top-level QWidget showing the same content the straightforward way (the
+//    same controls at the same places with the same texts, fonts, title, icon, fixed size, place and
+//    first focus), and a plain twin with the controls and texts alone.
 #include "bench_common.h"
 #include "first_paint.h"
 
 #include "common/show_message.h"
+#include "exercises/catalogue.h"
 #include "exercises/exercise_window.h"
 #include "exercises/exercise_windows.h"
+#include "shell/main_window.h"
+#include "shell/startup.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <limits>
 
 namespace {
 
@@ -32,13 +42,20 @@ constexpr Sample kSamples[] = {
     {"OneProduct", "Form509", Category::Neutralisation, 9},
 };
 
-// What the bare twin copies from the real window: its size and each control's kind, place and text.
+// What the twins copy from the real window as it stands when first painted.
 struct Shape {
-    QSize size;
+    QString title;
+    QRect geometry;
+    bool ownFont = false;
+    QFont font;
     struct Control {
         enum Kind { Edit, Label, Button } kind;
         QRect geometry;
         QString text;
+        bool ownFont;
+        QFont font;
+        Qt::Alignment alignment;
+        bool focus;
     };
     std::vector<Control> controls;
     int edits = 0, labels = 0, buttons = 0;
@@ -47,35 +64,96 @@ struct Shape {
 Shape shapeOf(const QWidget *w)
 {
     Shape s;
-    s.size = w->size();
+    s.title = w->windowTitle();
+    s.geometry = w->geometry();
+    s.ownFont = w->testAttribute(Qt::WA_SetFont);
+    s.font = w->font();
     for (const QObject *o : w->children()) {
-        if (const auto *e = qobject_cast<const QLineEdit *>(o)) {
-            s.controls.push_back({Shape::Control::Edit, e->geometry(), QString()});
+        const auto *c = qobject_cast<const QWidget *>(o);
+        if (!c)
+            continue;
+        const bool own = c->testAttribute(Qt::WA_SetFont), focus = c == w->focusWidget();
+        if (const auto *e = qobject_cast<const QLineEdit *>(c)) {
+            s.controls.push_back({Shape::Control::Edit, e->geometry(), QString(), own, e->font(), {}, focus});
             ++s.edits;
-        } else if (const auto *l = qobject_cast<const QLabel *>(o)) {
-            s.controls.push_back({Shape::Control::Label, l->geometry(), l->text()});
+        } else if (const auto *l = qobject_cast<const QLabel *>(c)) {
+            s.controls.push_back({Shape::Control::Label, l->geometry(), l->text(), own, l->font(), l->alignment(), focus});
             ++s.labels;
-        } else if (const auto *b = qobject_cast<const QPushButton *>(o)) {
-            s.controls.push_back({Shape::Control::Button, b->geometry(), b->text()});
+        } else if (const auto *b = qobject_cast<const QPushButton *>(c)) {
+            s.controls.push_back({Shape::Control::Button, b->geometry(), b->text(), own, b->font(), {}, focus});
             ++s.buttons;
         }
     }
     return s;
 }
 
-QWidget *bareTwin(const Shape &s)
+const QIcon &twinIcon()
+{
+    static const QIcon icon(QPixmap(QStringLiteral(":/assets/icon.png")));
+    return icon;
+}
+
+// fair: fonts, title, icon, fixed size, place and first focus as the real window has them.
+QWidget *twin(const Shape &s, bool fair)
 {
     auto *w = new QWidget;
     w->setAttribute(Qt::WA_DeleteOnClose);
-    w->resize(s.size);
+    if (fair) {
+        w->setWindowTitle(s.title);
+        w->setWindowIcon(twinIcon());
+        w->setFixedSize(s.geometry.size());
+        if (s.ownFont)
+            w->setFont(s.font);
+    } else {
+        w->resize(s.geometry.size());
+    }
+    QWidget *focus = nullptr;
     for (const Shape::Control &c : s.controls) {
         QWidget *child = nullptr;
         switch (c.kind) {
-        case Shape::Control::Edit: child = new QLineEdit(w); break;
-        case Shape::Control::Label: child = new QLabel(c.text, w); break;
-        case Shape::Control::Button: child = new QPushButton(c.text, w); break;
+        case Shape::Control::Edit: {
+            auto *e = new QLineEdit(w);
+            if (fair) {
+                if (c.ownFont)
+                    e->setFont(c.font);
+                e->setMaxLength(std::numeric_limits<int>::max());
+            }
+            child = e;
+            break;
+        }
+        case Shape::Control::Label: {
+            auto *l = new QLabel(w);
+            if (fair) {
+                if (c.ownFont)
+                    l->setFont(c.font);
+                l->setTextFormat(Qt::PlainText);
+                l->setAlignment(c.alignment);
+                l->setAutoFillBackground(true);
+            }
+            l->setText(c.text);
+            child = l;
+            break;
+        }
+        case Shape::Control::Button: {
+            auto *b = new QPushButton(w);
+            if (fair) {
+                if (c.ownFont)
+                    b->setFont(c.font);
+                b->setAutoDefault(false);
+            }
+            b->setText(c.text);
+            child = b;
+            break;
+        }
         }
         child->setGeometry(c.geometry);
+        if (c.focus)
+            focus = child;
+    }
+    if (fair) {
+        if (focus)
+            focus->setFocus();
+        w->move(s.geometry.topLeft());
     }
     return w;
 }
@@ -85,6 +163,8 @@ void closeAndDelete(QWidget *w)
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+double us(std::int64_t ns) { return static_cast<double>(ns) / 1e3; }
 
 } // namespace
 
@@ -96,51 +176,92 @@ int main(int argc, char *argv[])
     QGuiApplication::setQuitOnLastWindowClosed(false);
     borilkax::setMessageSink([](const QString &) {});
     bench::FirstPaint paint;
+    borilkax::MainWindow *main = borilkax::startUp();
+    paint.wait(main);
 
-    std::printf("== Opening an exercise window: create, load, first paint, close (median of %d)\n", rounds);
-    std::printf("  %-26s %-8s %-12s %10s %10s %7s  %s\n", "family", "window", "controls", "window us", "bare us",
-                "ratio", "target <= 1.25 x bare");
-    for (const Sample &s : kSamples) {
-        // One opening outside the clock: it tells whether the window exists and what it holds.
-        paint.reset();
-        borilkax::ExerciseWindow *probe = borilkax::showExercise(s.category, s.number, QRect());
-        if (!probe) {
-            std::printf("  %-26s %-8s not available (no layout yet)\n", s.family, s.name);
-            continue;
+    std::printf("== Opening an exercise window, first time: create, load, first paint, close (main window up)\n");
+    std::vector<double> first;
+    double worst = 0;
+    QString worstName;
+    bool painted = true;
+    for (Category c : borilkax::kAllCategories) {
+        for (int n = 1; n <= borilkax::kReactionsPerCategory; ++n) {
+            paint.reset();
+            const std::int64_t t0 = bench::nowNs();
+            QWidget *w = borilkax::showExercise(c, n, main);
+            painted = paint.wait(w) && painted;
+            const std::int64_t shown = bench::nowNs();
+            const QString name = w->objectName();
+            closeAndDelete(w);
+            const double t = us(bench::nowNs() - t0);
+            first.push_back(t);
+            if (t > worst) {
+                worst = t;
+                worstName = name;
+            }
+            if (n == 1)
+                std::printf("  %-8s (first of its category): %8.1f us (%.1f us to its first paint)\n",
+                            qPrintable(name), t, us(shown - t0));
         }
+    }
+    std::printf("  all %zu windows: median %.1f us, slowest %.1f us (%s)   target <= 16 ms each: %s%s\n", first.size(),
+                bench::median(first), worst, qPrintable(worstName), bench::verdict(worst <= 16000),
+                painted ? "" : "  (some paint never came)");
+
+    std::printf("\n== Opening an exercise window again (warm), against its twins (median of %d, alternating)\n", rounds);
+    std::printf("  %-26s %-8s %-12s %10s %10s %7s %10s %7s  %s\n", "family", "window", "controls", "window us",
+                "fair us", "ratio", "plain us", "ratio", "target <= 1.10 x fair, <= 16 ms");
+    for (const Sample &s : kSamples) {
+        paint.reset();
+        QWidget *probe = borilkax::showExercise(s.category, s.number, main);
         paint.wait(probe);
         const Shape shape = shapeOf(probe);
         closeAndDelete(probe);
-        {
+        for (bool fair : {true, false}) {
             paint.reset();
-            QWidget *warm = bareTwin(shape);
+            QWidget *warm = twin(shape, fair);
             warm->show();
             paint.wait(warm);
             closeAndDelete(warm);
         }
 
-        std::vector<double> real, bare;
-        bool painted = true;
-        for (int i = 0; i < rounds; ++i) {
+        std::vector<double> real, fairTimes, plainTimes;
+        painted = true;
+        auto timeOne = [&](auto &&open, std::vector<double> &into) {
             paint.reset();
-            std::int64_t t0 = bench::nowNs();
-            QWidget *w = borilkax::showExercise(s.category, s.number, QRect());
+            const std::int64_t t0 = bench::nowNs();
+            QWidget *w = open();
             painted = paint.wait(w) && painted;
             closeAndDelete(w);
-            real.push_back(static_cast<double>(bench::nowNs() - t0) / 1e3);
-
-            paint.reset();
-            t0 = bench::nowNs();
-            QWidget *b = bareTwin(shape);
-            b->show();
-            painted = paint.wait(b) && painted;
-            closeAndDelete(b);
-            bare.push_back(static_cast<double>(bench::nowNs() - t0) / 1e3);
+            into.push_back(us(bench::nowNs() - t0));
+        };
+        for (int i = 0; i < rounds; ++i) {
+            // Rotate the order, so that none of the three always follows the same one.
+            for (int k = 0; k < 3; ++k) {
+                switch ((i + k) % 3) {
+                case 0: timeOne([&] { return borilkax::showExercise(s.category, s.number, main); }, real); break;
+                case 1:
+                    timeOne([&] {
+                        QWidget *w = twin(shape, true);
+                        w->show();
+                        return w;
+                    }, fairTimes);
+                    break;
+                case 2:
+                    timeOne([&] {
+                        QWidget *w = twin(shape, false);
+                        w->show();
+                        return w;
+                    }, plainTimes);
+                    break;
+                }
+            }
         }
-        const double r = bench::median(real), b = bench::median(bare);
+        const double r = bench::median(real), f = bench::median(fairTimes), p = bench::median(plainTimes);
         const QString controls = QStringLiteral("%1E %2L %3B").arg(shape.edits).arg(shape.labels).arg(shape.buttons);
-        std::printf("  %-26s %-8s %-12s %10.1f %10.1f %7.3f  %s%s\n", s.family, s.name, qPrintable(controls), r, b,
-                    r / b, bench::verdict(r <= 1.25 * b), painted ? "" : "  (some paint never came)");
+        std::printf("  %-26s %-8s %-12s %10.1f %10.1f %7.3f %10.1f %7.3f  %s%s\n", s.family, s.name,
+                    qPrintable(controls), r, f, r / f, p, r / p, bench::verdict(r <= 1.10 * f && r <= 16000),
+                    painted ? "" : "  (some paint never came)");
     }
     std::printf("  (controls: E line edits, L labels, B push buttons, counted from the opened window)\n");
     return 0;

@@ -12,7 +12,10 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYP
 cmake --build "$build" --target borilkax_benchmarks
 
 export QT_QPA_PLATFORM="offscreen:configfile=$root/tests/offscreen_screen.json"
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d /tmp/borilkax-bench.XXXXXX)}
+# Qt wants a private runtime folder; a fresh one per run, removed however the run ends.
+runtime=$(mktemp -d /tmp/borilkax-bench.XXXXXX)
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR="$runtime"
 
 echo "machine: $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
 for b in bench_check bench_startup bench_windows bench_memory; do

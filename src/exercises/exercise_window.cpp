@@ -47,9 +47,13 @@ void ExerciseWindow::buildRow()
     for (std::size_t i = 0; i < row.size(); ++i) {
         const RowControl &control = row[i];
         const RowSlot &slot = layout_.row.at(i);
+        const bool ownFont = !layout_.fontOnWindow || static_cast<int>(i) == layout_.italicSlot;
         QWidget *widget = nullptr;
         if (control.kind == RowControl::Kind::Box) {
             auto *edit = new QLineEdit(this);
+            // Font and length limit first: each of them lays the box's text out again.
+            if (ownFont)
+                edit->setFont(windowFont(kSansFace, layout_.pointSize, static_cast<int>(i) == layout_.italicSlot));
             edit->setMaxLength(std::numeric_limits<int>::max()); // a box takes any text of any length
             edit->setText(qs(control.name));
             boxes_[static_cast<std::size_t>(control.index)] = edit;
@@ -66,7 +70,7 @@ void ExerciseWindow::buildRow()
             widget = label;
         }
         widget->setObjectName(qs(control.name));
-        if (!layout_.fontOnWindow || static_cast<int>(i) == layout_.italicSlot)
+        if (ownFont && control.kind != RowControl::Kind::Box)
             widget->setFont(windowFont(kSansFace, layout_.pointSize, static_cast<int>(i) == layout_.italicSlot));
         widget->setGeometry(pxRect(slot.left, layout_.rowTop, slot.width, slot.height));
     }
