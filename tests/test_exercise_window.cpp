@@ -42,6 +42,8 @@ private slots:
     void rowShowsGivenFormulasAsPlainText();
     void geometryInTwips_data() { addWindowRows(); }
     void geometryInTwips();
+    void layoutAsListed_data();
+    void layoutAsListed();
     void focusOrderWalksAndWraps_data() { addWindowRows(); }
     void focusOrderWalksAndWraps();
     void focusOrdersAsListed_data();
@@ -68,7 +70,7 @@ void ExerciseWindowTest::opensEmptyAndAnswers()
     MessageRecorder messages;
     const Reaction &r = *ReactionCatalogue::instance().find(category, number);
     ExerciseWindow *w = open(category, number);
-    QVERIFY2(w, "the window has no layout");
+    QVERIFY(w);
     QVERIFY(w->isVisible());
     QCOMPARE(w->objectName(), QString::fromStdString(windowName(r)));
     QCOMPARE(w->windowTitle(), qs(r.caption));
@@ -100,7 +102,7 @@ void ExerciseWindowTest::buttonsByRole()
     QFETCH(Category, category);
     QFETCH(int, number);
     ExerciseWindow *w = open(category, number);
-    QVERIFY2(w, "the window has no layout");
+    QVERIFY(w);
     const bool first = number == 1, last = number == 10;
     const QString clear = classic(category) ? "Command3" : "Command4";
     const QString nextOrEnd = classic(category) ? "Command4" : "Command3";
@@ -137,7 +139,7 @@ void ExerciseWindowTest::rowShowsGivenFormulasAsPlainText()
     QFETCH(int, number);
     const Reaction &r = *ReactionCatalogue::instance().find(category, number);
     ExerciseWindow *w = open(category, number);
-    QVERIFY2(w, "the window has no layout");
+    QVERIFY(w);
     const auto &row = familyRow(r.family);
     for (std::size_t i = 0; i < row.size(); ++i) {
         if (row[i].kind == RowControl::Kind::Box)
@@ -162,7 +164,7 @@ void ExerciseWindowTest::geometryInTwips()
     QFETCH(int, number);
     const Reaction &r = *ReactionCatalogue::instance().find(category, number);
     ExerciseWindow *w = open(category, number);
-    QVERIFY2(w, "the window has no layout");
+    QVERIFY(w);
     const WindowLayout &l = w->layout();
     QCOMPARE(logicalDpi(), 96.0);
     QCOMPARE(w->size(), QSize(at96(l.clientWidth), at96(l.clientHeight)));
@@ -195,12 +197,153 @@ void ExerciseWindowTest::geometryInTwips()
     }
 }
 
+void ExerciseWindowTest::layoutAsListed_data()
+{
+    // Places, sizes and leading blanks written out in twips, independently of the layout tables.
+    // A row names a control and its rectangle, "client" and the client area, or a label and the
+    // number of blanks before its formula.
+    QTest::addColumn<Category>("category");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("twips"); // null where only the blanks are checked
+    QTest::addColumn<int>("blanks");  // -1 where only the rectangle is checked
+    const auto S = Category::Synthesis, D = Category::Decomposition, A = Category::SingleDisplacement,
+               B = Category::DoubleDisplacement, N = Category::Neutralisation;
+    const auto at = [](Category c, int n, const char *control, int left, int top, int width, int height) {
+        QTest::addRow("%s %s", windowName(c, n).c_str(), control)
+            << c << n << QString::fromLatin1(control) << QRect(left, top, width, height) << -1;
+    };
+    const auto client = [](Category c, int n, int width, int height) {
+        QTest::addRow("%s client", windowName(c, n).c_str())
+            << c << n << QStringLiteral("client") << QRect(0, 0, width, height) << -1;
+    };
+    const auto blanks = [](Category c, int n, const char *label, int count) {
+        QTest::addRow("%s %s blanks", windowName(c, n).c_str(), label)
+            << c << n << QString::fromLatin1(label) << QRect() << count;
+    };
+
+    // Client areas, one window of each series and the tallest and widest.
+    client(S, 1, 7956, 6648);
+    client(S, 2, 7992, 6540);
+    client(D, 10, 7980, 6492);
+    client(A, 2, 9036, 6540);
+    client(B, 5, 10500, 6456);
+    client(B, 6, 11172, 6408);
+    client(N, 6, 9936, 6420);
+
+    // The row of Form102, origin 960, 720, and two of its buttons.
+    at(S, 2, "Text1", 960, 720, 255, 495);
+    at(S, 2, "Label1", 1200, 720, 972, 492);
+    at(S, 2, "Label2", 2160, 720, 252, 492);
+    at(S, 2, "Text2", 2400, 720, 255, 495);
+    at(S, 2, "Label3", 2640, 720, 852, 492);
+    at(S, 2, "Label4", 3480, 720, 1092, 492);
+    at(S, 2, "Text3", 4560, 720, 255, 495);
+    at(S, 2, "Text4", 4800, 720, 1335, 495);
+    at(S, 2, "Command1", 1200, 1680, 1815, 495);
+    at(S, 2, "Command5", 2280, 4200, 1812, 492);
+    at(S, 1, "Text1", 840, 720, 255, 495);
+
+    // The row of Form208, its formula box at the right end.
+    at(D, 8, "Text1", 960, 720, 255, 375);
+    at(D, 8, "Label2", 1320, 720, 735, 375);
+    at(D, 8, "Label1", 2520, 720, 1092, 372);
+    at(D, 8, "Text3", 3600, 720, 255, 375);
+    at(D, 8, "Label4", 3960, 720, 735, 375);
+    at(D, 8, "Label3", 4800, 720, 255, 375);
+    at(D, 8, "Text4", 5160, 720, 255, 375);
+    at(D, 8, "Text2", 5520, 720, 855, 375);
+
+    // Form210: the row and every button 240 twips lower.
+    at(D, 10, "Text1", 960, 960, 255, 375);
+    at(D, 10, "Command1", 1200, 1920, 1815, 495);
+    at(D, 10, "Command2", 3480, 1920, 1815, 495);
+    at(D, 10, "Command3", 2280, 2880, 1815, 495);
+    at(D, 10, "Command4", 2280, 3840, 1815, 495);
+    at(D, 10, "Command5", 2280, 4440, 1812, 492);
+
+    // The row of Form302, origin 720, 960, and its buttons (the last two 240 right of Clear).
+    at(A, 2, "Text1", 720, 960, 255, 405);
+    at(A, 2, "Label1", 1080, 960, 855, 375);
+    at(A, 2, "Label4", 1920, 960, 255, 375);
+    at(A, 2, "Text2", 2160, 960, 255, 405);
+    at(A, 2, "Label2", 2520, 960, 1095, 375);
+    at(A, 2, "Label41", 3600, 960, 495, 375);
+    at(A, 2, "Text3", 4200, 960, 255, 405);
+    at(A, 2, "Text4", 4680, 960, 1545, 405);
+    at(A, 2, "Label3", 6480, 960, 255, 375);
+    at(A, 2, "Text5", 6720, 960, 375, 405);
+    at(A, 2, "Text6", 7200, 960, 1335, 405);
+    at(A, 2, "Command1", 1680, 2040, 1935, 495);
+    at(A, 2, "Command2", 5280, 2040, 1695, 495);
+    at(A, 2, "Command4", 3000, 3120, 2175, 495);
+    at(A, 2, "Command3", 3240, 4560, 2055, 495);
+    at(A, 2, "Command5", 3240, 5160, 2055, 495);
+
+    // The third product place, origin 720, 1440.
+    at(B, 5, "Text6", 7200, 1440, 1095, 405);
+    at(B, 5, "Text7", 8640, 1440, 255, 375);
+    at(B, 5, "Text8", 9000, 1440, 855, 375);
+    at(B, 6, "Label5", 8640, 1440, 255, 375);
+    at(B, 6, "Text7", 9000, 1440, 255, 375);
+    at(B, 6, "Text8", 9360, 1440, 975, 375);
+
+    // Form506, origin 840, 960: Check 1080 right of the origin, Next at y + 3000, no offset.
+    at(N, 6, "Text1", 840, 960, 255, 405);
+    at(N, 6, "Command1", 1920, 2040, 1935, 495);
+    at(N, 6, "Command2", 5520, 2040, 1695, 495);
+    at(N, 6, "Command4", 3240, 3120, 2175, 495);
+    at(N, 6, "Command3", 3240, 3960, 2055, 495);
+    at(N, 6, "Command5", 3240, 4560, 2055, 495);
+
+    // Blanks before the formula of a given-formula label.
+    blanks(S, 2, "Label1", 2);
+    blanks(S, 4, "Label1", 2);
+    blanks(S, 4, "Label3", 1);
+    blanks(S, 6, "Label1", 1);
+    blanks(S, 6, "Label3", 2);
+    blanks(D, 2, "Label2", 0);
+    blanks(D, 2, "Label4", 1);
+    blanks(D, 3, "Label4", 0);
+    blanks(A, 2, "Label1", 0);
+}
+
+void ExerciseWindowTest::layoutAsListed()
+{
+    QFETCH(Category, category);
+    QFETCH(int, number);
+    QFETCH(QString, control);
+    QFETCH(QRect, twips);
+    QFETCH(int, blanks);
+    QCOMPARE(logicalDpi(), 96.0);
+    ExerciseWindow *w = open(category, number);
+    QVERIFY(w);
+    if (control == QLatin1String("client")) {
+        QCOMPARE(w->size(), QSize(at96(twips.width()), at96(twips.height())));
+        return;
+    }
+    auto *c = w->findChild<QWidget *>(control);
+    QVERIFY(c);
+    if (!twips.isNull())
+        QCOMPARE(c->geometry(), at96(twips.left(), twips.top(), twips.width(), twips.height()));
+    if (blanks >= 0) {
+        auto *label = qobject_cast<QLabel *>(c);
+        QVERIFY(label);
+        const QString text = label->text();
+        int lead = 0;
+        while (lead < text.size() && text[lead] == QLatin1Char(' '))
+            ++lead;
+        QCOMPARE(lead, blanks);
+        QVERIFY(lead < text.size()); // a formula follows
+    }
+}
+
 void ExerciseWindowTest::focusOrderWalksAndWraps()
 {
     QFETCH(Category, category);
     QFETCH(int, number);
     ExerciseWindow *w = open(category, number);
-    QVERIFY2(w, "the window has no layout");
+    QVERIFY(w);
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     QList<QWidget *> order;
@@ -252,7 +395,7 @@ void ExerciseWindowTest::focusOrdersAsListed()
     QFETCH(int, number);
     QFETCH(QString, order);
     ExerciseWindow *w = open(category, number);
-    QVERIFY2(w, "the window has no layout");
+    QVERIFY(w);
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     QStringList walked{QApplication::focusWidget()->objectName()};
@@ -291,7 +434,7 @@ void ExerciseWindowTest::fontsAsListed()
     QFETCH(double, rowSize);
     QFETCH(double, previousSize);
     ExerciseWindow *w = open(category, number);
-    QVERIFY2(w, "the window has no layout");
+    QVERIFY(w);
     for (QWidget *c : w->findChildren<QWidget *>()) {
         if (c->parentWidget() != w)
             continue;
@@ -390,7 +533,7 @@ void ExerciseWindowTest::checkMessages()
     QFETCH(QStringList, messages);
     MessageRecorder recorder;
     ExerciseWindow *w = open(category, number);
-    QVERIFY2(w, "the window has no layout");
+    QVERIFY(w);
     fill(w, boxes);
     w->button(ButtonRole::Check)->click();
     QCOMPARE(recorder.take(), messages);
@@ -458,7 +601,7 @@ void ExerciseWindowTest::moves()
     QFETCH(QString, button);
     QFETCH(QStringList, events);
     ExerciseWindow *w = open(category, number);
-    QVERIFY2(w, "the window has no layout");
+    QVERIFY(w);
     auto *other = showExercise(Category::Synthesis, category == Category::Synthesis ? 5 : 1, QRect());
     WindowLog log;
     w->findChild<QPushButton *>(button)->click();
