@@ -36,32 +36,32 @@ void AnswerCheckTest::decision_data()
     QTest::addColumn<CheckBranch>("branch");
     QTest::addColumn<int>("arrangement");
 
-    const auto S = Category::Synthesis;
     using B = CheckBranch;
-    // One formula.
-    QTest::newRow("101 right") << S << 1 << QStringList{"3", "", "2", "NH3"} << B::AllRight << 1;
-    QTest::newRow("101 formula in small letters") << S << 1 << QStringList{"3", "", "2", "nh3"} << B::WrongFormula << 0;
-    QTest::newRow("101 trailing blank on formula") << S << 1 << QStringList{"3", "", "2", "NH3 "} << B::WrongFormula << 0;
-    QTest::newRow("101 leading blank on formula") << S << 1 << QStringList{"3", "", "2", " NH3"} << B::WrongFormula << 0;
-    QTest::newRow("101 Greek look-alike capitals") << S << 1 << QStringList{"3", "", "2", "ΝΗ3"} << B::WrongFormula << 0;
-    QTest::newRow("101 one written as 1") << S << 1 << QStringList{"3", "1", "2", "NH3"} << B::WrongCoefficient << 0;
-    QTest::newRow("101 blank for an empty box") << S << 1 << QStringList{"3", " ", "2", "NH3"} << B::WrongCoefficient << 0;
-    QTest::newRow("101 all empty") << S << 1 << QStringList{"", "", "", ""} << B::WrongFormula << 0;
-    QTest::newRow("101 formula wins over coefficients") << S << 1 << QStringList{"4", "", "2", "NH4"} << B::WrongFormula << 0;
-    QTest::newRow("102 digit with a blank") << S << 2 << QStringList{"2 ", "", "2", "H2O"} << B::WrongCoefficient << 0;
-    QTest::newRow("102 leading zero") << S << 2 << QStringList{"02", "", "2", "H2O"} << B::WrongCoefficient << 0;
-    QTest::newRow("103 balanced, not smallest") << S << 3 << QStringList{"4", "6", "4", "AlBr3"} << B::WrongCoefficient << 0;
-    QTest::newRow("104 reactant coefficients swapped") << S << 4 << QStringList{"4", "3", "2", "Al2O3"} << B::WrongCoefficient << 0;
-    QTest::newRow("105 product's 2 forgotten") << S << 5 << QStringList{"", "", "", "HCl"} << B::WrongCoefficient << 0;
-    QTest::newRow("106 coefficients, no formula") << S << 6 << QStringList{"3", "3", "3", ""} << B::WrongFormula << 0;
-    QTest::newRow("107 all ones, formula alone") << S << 7 << QStringList{"", "", "", "H2S"} << B::AllRight << 1;
-    QTest::newRow("110 digit zero for letter O") << S << 10 << QStringList{"2", "", "2", "Ba0"} << B::WrongFormula << 0;
-
-    // Two products whose coefficients are equal (301: P "CaCl2", Q "H2") or differ (302: "2" AlBr3, "3" H2).
-    const auto A = Category::SingleDisplacement;
     const auto row = [](const char *name, Category c, int n, QStringList boxes, CheckBranch b, int arrangement) {
         QTest::newRow(name) << c << n << boxes << b << arrangement;
     };
+    const auto S = Category::Synthesis;
+    // One formula.
+    row("101 right", S, 1, {"3", "", "2", "NH3"}, B::AllRight, 1);
+    row("101 formula in small letters", S, 1, {"3", "", "2", "nh3"}, B::WrongFormula, 0);
+    row("101 trailing blank on formula", S, 1, {"3", "", "2", "NH3 "}, B::WrongFormula, 0);
+    row("101 leading blank on formula", S, 1, {"3", "", "2", " NH3"}, B::WrongFormula, 0);
+    row("101 Greek look-alike capitals", S, 1, {"3", "", "2", "ΝΗ3"}, B::WrongFormula, 0);
+    row("101 one written as 1", S, 1, {"3", "1", "2", "NH3"}, B::WrongCoefficient, 0);
+    row("101 blank for an empty box", S, 1, {"3", " ", "2", "NH3"}, B::WrongCoefficient, 0);
+    row("101 all empty", S, 1, {"", "", "", ""}, B::WrongFormula, 0);
+    row("101 formula wins over coefficients", S, 1, {"4", "", "2", "NH4"}, B::WrongFormula, 0);
+    row("102 digit with a blank", S, 2, {"2 ", "", "2", "H2O"}, B::WrongCoefficient, 0);
+    row("102 leading zero", S, 2, {"02", "", "2", "H2O"}, B::WrongCoefficient, 0);
+    row("103 balanced, not smallest", S, 3, {"4", "6", "4", "AlBr3"}, B::WrongCoefficient, 0);
+    row("104 reactant coefficients swapped", S, 4, {"4", "3", "2", "Al2O3"}, B::WrongCoefficient, 0);
+    row("105 product's 2 forgotten", S, 5, {"", "", "", "HCl"}, B::WrongCoefficient, 0);
+    row("106 coefficients, no formula", S, 6, {"3", "3", "3", ""}, B::WrongFormula, 0);
+    row("107 all ones, formula alone", S, 7, {"", "", "", "H2S"}, B::AllRight, 1);
+    row("110 digit zero for letter O", S, 10, {"2", "", "2", "Ba0"}, B::WrongFormula, 0);
+
+    // Two products whose coefficients are equal (301: P "CaCl2", Q "H2") or differ (302: "2" AlBr3, "3" H2).
+    const auto A = Category::SingleDisplacement;
     row("301 first", A, 1, {"", "2", "", "CaCl2", "", "H2"}, B::AllRight, 1);
     row("301 formulas swapped", A, 1, {"", "2", "", "H2", "", "CaCl2"}, B::AllRight, 2);
     row("301 one product left out", A, 1, {"", "2", "", "CaCl2", "", ""}, B::WrongFormula, 0);
@@ -103,17 +103,10 @@ void AnswerCheckTest::decision_data()
 
     // One product in a neutralisation window: the one-formula decision on Text4.
     const auto N = Category::Neutralisation;
-    const Reaction &r509 = *ReactionCatalogue::instance().find(N, 9);
-    QStringList right509;
-    for (std::string_view t : r509.answer)
-        right509 << QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-    row("509 right", N, 9, right509, B::AllRight, 1);
-    QStringList noCoefficient509 = right509;
-    noCoefficient509[0] = "";
-    row("509 coefficient missing", N, 9, noCoefficient509, B::WrongCoefficient, 0);
-    QStringList noParenthesis509 = right509;
-    noParenthesis509[3].remove(')');
-    row("509 parenthesis missing", N, 9, noParenthesis509, B::WrongFormula, 0);
+    row("509 right", N, 9, {"3", "", "", "(NH4)3PO4"}, B::AllRight, 1);
+    row("509 all empty", N, 9, {"", "", "", ""}, B::WrongFormula, 0);
+    row("509 coefficient missing", N, 9, {"", "", "", "(NH4)3PO4"}, B::WrongCoefficient, 0);
+    row("509 parenthesis missing", N, 9, {"3", "", "", "NH4)3PO4"}, B::WrongFormula, 0);
     row("503 first", N, 3, {"", "2", "", "CaCl2", "2", "H2O"}, B::AllRight, 1);
     row("503 second", N, 3, {"", "2", "2", "H2O", "", "CaCl2"}, B::AllRight, 2);
 }
