@@ -61,6 +61,8 @@ private slots:
     void moveOntoOpenWindowKeepsItsTexts();
     void showingAnOpenWindowKeepsItsTexts();
     void opensCentredOnItsOwner();
+    void opensWholeOnTheScreen_data();
+    void opensWholeOnTheScreen();
 };
 
 void ExerciseWindowTest::opensEmptyAndAnswers()
@@ -662,6 +664,25 @@ void ExerciseWindowTest::opensCentredOnItsOwner()
     ExerciseWindow *second = openExercise("Form502");
     QVERIFY(second);
     QVERIFY(near(second->frameGeometry().center(), left.center()));
+}
+
+void ExerciseWindowTest::opensWholeOnTheScreen_data()
+{
+    // Owners dragged partly off the 1024 by 768 screen; Form501 is 615 by 474 px at 96 dpi.
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::newRow("right edge") << QRect(700, 100, 600, 400) << QPoint(409, 63);
+    QTest::newRow("bottom edge") << QRect(100, 600, 600, 400) << QPoint(92, 294);
+    QTest::newRow("bottom right corner") << QRect(800, 600, 600, 400) << QPoint(409, 294);
+    QTest::newRow("inside") << QRect(100, 100, 800, 600) << QPoint(192, 163);
+}
+
+void ExerciseWindowTest::opensWholeOnTheScreen()
+{
+    QFETCH(QRect, owner);
+    QFETCH(QPoint, topLeft);
+    ExerciseWindow *w = showExercise(Category::Neutralisation, 1, owner);
+    QCOMPARE(w->geometry(), QRect(topLeft, QSize(615, 474)));
 }
 
 QTEST_MAIN(ExerciseWindowTest)

@@ -178,7 +178,7 @@ void ExerciseWindow::previous()
     if (closeFirst) {
         const Category c = reaction_.category;
         const int n = reaction_.number - 1;
-        const QRect place = frameGeometry();
+        const QRect place = geometry(); // the client area, which the window shown next takes over
         close();
         showExercise(c, n, place);
     } else {

@@ -1,12 +1,11 @@
 #include "exercise_windows.h"
 
+#include "../common/top_level.h"
 #include "catalogue.h"
 #include "exercise_window.h"
 
-#include <QGuiApplication>
 #include <QHash>
 #include <QPointer>
-#include <QScreen>
 
 namespace borilkax {
 
@@ -16,18 +15,6 @@ QHash<QString, QPointer<ExerciseWindow>> &registry()
 {
     static QHash<QString, QPointer<ExerciseWindow>> windows;
     return windows;
-}
-
-void centreOn(QWidget *w, const QRect &ownerFrame)
-{
-    QRect target = ownerFrame;
-    if (!target.isValid()) {
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            target = screen->availableGeometry();
-    }
-    QRect frame = w->frameGeometry();
-    frame.moveCenter(target.center());
-    w->move(frame.topLeft());
 }
 
 } // namespace
@@ -42,7 +29,9 @@ ExerciseWindow *openExercise(const QString &name)
     return w->isVisible() ? w : nullptr;
 }
 
-ExerciseWindow *showExercise(Category c, int number, const QRect &ownerFrame)
+namespace {
+
+ExerciseWindow *showExercise(Category c, int number, const QRect &ownerClient, const QMargins &frame)
 {
     const Reaction *reaction = ReactionCatalogue::instance().find(c, number);
     const WindowLayout *layout = findLayout(c, number);
@@ -51,8 +40,7 @@ ExerciseWindow *showExercise(Category c, int number, const QRect &ownerFrame)
 
     const QString name = QString::fromStdString(windowName(*reaction));
     if (ExerciseWindow *open = openExercise(name)) {
-        open->raise();
-        open->activateWindow();
+        showWhole(open);
         return open;
     }
 
@@ -60,16 +48,25 @@ ExerciseWindow *showExercise(Category c, int number, const QRect &ownerFrame)
     registry().insert(name, w);
     w->load();
     w->firstInFocusOrder()->setFocus();
-    centreOn(w, ownerFrame);
+    // The frame is added by the window manager after show() returns: centre the client areas,
+    // so that equal frames cancel out.
+    placeCentred(w, ownerClient, frame);
     w->show();
-    centreOn(w, ownerFrame); // the frame's size is known only once it is shown
     w->activateWindow();
     return w;
 }
 
+} // namespace
+
+ExerciseWindow *showExercise(Category c, int number, const QRect &ownerClient)
+{
+    return showExercise(c, number, ownerClient, expectedFrame());
+}
+
 ExerciseWindow *showExercise(Category c, int number, const QWidget *owner)
 {
-    return showExercise(c, number, owner ? owner->frameGeometry() : QRect());
+    return owner ? showExercise(c, number, owner->geometry(), expectedFrame(owner))
+                 : showExercise(c, number, QRect());
 }
 
 void ShowFirstExercise(Category c, const QWidget *owner) { showExercise(c, 1, owner); }

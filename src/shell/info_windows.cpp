@@ -1,6 +1,7 @@
 #include "info_windows.h"
 
 #include "../common/fonts.h"
+#include "../common/top_level.h"
 #include "../common/twips.h"
 
 #include <QGuiApplication>
@@ -94,9 +95,7 @@ template <class Window> Window *openIn(const QPointer<Window> &slot)
 template <class Window> Window *showIn(QPointer<Window> &slot, const QPoint *clientTopLeft)
 {
     if (Window *open = openIn(slot)) {
-        open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
-        open->raise();
-        open->activateWindow();
+        showWhole(open);
         return open;
     }
     auto *w = new Window;

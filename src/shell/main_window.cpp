@@ -3,18 +3,17 @@
 #include "../common/app_icon.h"
 #include "../common/fonts.h"
 #include "../common/show_message.h"
+#include "../common/top_level.h"
 #include "../common/twips.h"
 #include "../exercises/exercise_windows.h"
 #include "category_list.h"
 #include "info_windows.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 
 namespace borilkax {
 
@@ -103,11 +102,7 @@ MainWindow::MainWindow()
 
     // Size and place when not maximised: the client area 9348 by 6588 twips, centred on the screen.
     resize(px(9348), px(6588) + menuBar()->sizeHint().height());
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    placeCentred(this, QRect(), expectedFrame());
 }
 
 void MainWindow::load()
