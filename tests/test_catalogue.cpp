@@ -116,6 +116,7 @@ private slots:
     void everyArrangementHasItsNumber();
     void answersBalance();
     void textsForEveryBranch();
+    void previousOrderOfEveryWindow();
 };
 
 void CatalogueTest::formulaParser()
@@ -220,6 +221,30 @@ void CatalogueTest::textsForEveryBranch()
                 QVERIFY2(!t.empty(), qPrintable(window));
         }
     }
+}
+
+void CatalogueTest::previousOrderOfEveryWindow()
+{
+    // The windows with a Previous button, by the order in which it shows the window before and
+    // closes its own: Form102 to Form107, Form202 to Form210 and Form302 to Form310 show first;
+    // Form108 to Form110, Form402 to Form410 and Form502 to Form510 close first.
+    struct Range {
+        Category category;
+        int from, to;
+        PreviousOrder order;
+    };
+    constexpr Range ranges[] = {
+        {Category::Synthesis, 2, 7, PreviousOrder::ShowThenClose},
+        {Category::Synthesis, 8, 10, PreviousOrder::CloseThenShow},
+        {Category::Decomposition, 2, 10, PreviousOrder::ShowThenClose},
+        {Category::SingleDisplacement, 2, 10, PreviousOrder::ShowThenClose},
+        {Category::DoubleDisplacement, 2, 10, PreviousOrder::CloseThenShow},
+        {Category::Neutralisation, 2, 10, PreviousOrder::CloseThenShow},
+    };
+    for (const Range &range : ranges)
+        for (int n = range.from; n <= range.to; ++n)
+            QVERIFY2(previousOrder(range.category, n) == range.order,
+                     qPrintable(QString::fromStdString(windowName(range.category, n))));
 }
 
 QTEST_APPLESS_MAIN(CatalogueTest)

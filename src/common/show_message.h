@@ -1,14 +1,14 @@
 #pragma once
 
+#include "common/text.h"
+
 #include <QString>
 
 #include <functional>
 
 namespace borilkax {
 
-inline const QString kApplicationTitle = QStringLiteral("ΒΟΡΙΛΚΑΞ");
-
-// Shows one modal message box (title "ΒΟΡΙΛΚΑΞ", the text as plain text, one OK button, no icon,
+// Shows one modal message box (titled kApplicationTitle, the text as plain text, one OK button, no icon,
 // modal to the whole application) and returns when it is closed. The one way anything is reported.
 void ShowMessage(const QString &text);
 

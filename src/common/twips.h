@@ -8,7 +8,7 @@
 namespace borilkax {
 
 // 1440 twips make an inch; at 96 dpi a pixel is 15 twips.
-constexpr int twipsToPixels(int twips, double dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }
+inline int twipsToPixels(int twips, double dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }
 
 // By the primary screen's logical DPI.
 double logicalDpi();

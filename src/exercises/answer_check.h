@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reaction.h"
+#include "exercises/reaction.h"
 
 #include <span>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reaction.h"
+#include "exercises/reaction.h"
 
 #include <span>
 
@@ -11,7 +11,7 @@ class ReactionCatalogue {
 public:
     static const ReactionCatalogue &instance();
 
-    // Null when the category's reactions are not in the catalogue.
+    // Null for a number outside 1 to 10.
     const Reaction *find(Category c, int number) const;
     std::span<const Reaction> all() const { return reactions_; }
 

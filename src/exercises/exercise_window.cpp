@@ -1,11 +1,11 @@
 #include "exercise_window.h"
 
-#include "../common/app_icon.h"
-#include "../common/fonts.h"
-#include "../common/show_message.h"
-#include "../common/twips.h"
-#include "answer_check.h"
-#include "exercise_windows.h"
+#include "common/app_icon.h"
+#include "common/fonts.h"
+#include "common/show_message.h"
+#include "common/text.h"
+#include "common/twips.h"
+#include "exercises/answer_check.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -18,8 +18,6 @@ namespace borilkax {
 
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 bool isSynthesisOrDecomposition(Category c) { return c == Category::Synthesis || c == Category::Decomposition; }
 
 } // namespace
@@ -27,9 +25,9 @@ bool isSynthesisOrDecomposition(Category c) { return c == Category::Synthesis ||
 ExerciseWindow::ExerciseWindow(const Reaction &reaction, const WindowLayout &layout)
     : QWidget(nullptr), reaction_(reaction), layout_(layout)
 {
-    setObjectName(QString::fromStdString(windowName(reaction)));
+    setObjectName(toQString(windowName(reaction)));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(qs(reaction.caption));
+    setWindowTitle(toQString(reaction.caption));
     setWindowIcon(applicationIcon());
     setFixedSize(pxSize(layout.clientWidth, layout.clientHeight));
     if (layout.fontOnWindow)
@@ -55,21 +53,21 @@ void ExerciseWindow::buildRow()
             if (ownFont)
                 edit->setFont(windowFont(kSansFace, layout_.pointSize, static_cast<int>(i) == layout_.italicSlot));
             edit->setMaxLength(std::numeric_limits<int>::max()); // a box takes any text of any length
-            edit->setText(qs(control.name));
+            edit->setText(toQString(control.name));
             boxes_[static_cast<std::size_t>(control.index)] = edit;
             widget = edit;
         } else {
             const QString text = control.kind == RowControl::Kind::Given
                                      ? QString(slot.lead, QLatin1Char(' ')) +
-                                           qs(reaction_.given.at(static_cast<std::size_t>(control.index)))
-                                     : qs(control.sign);
+                                           toQString(reaction_.given.at(static_cast<std::size_t>(control.index)))
+                                     : toQString(control.sign);
             auto *label = new QLabel(text, this);
             label->setTextFormat(Qt::PlainText);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             label->setAutoFillBackground(true);
             widget = label;
         }
-        widget->setObjectName(qs(control.name));
+        widget->setObjectName(toQString(control.name));
         if (ownFont && control.kind != RowControl::Kind::Box)
             widget->setFont(windowFont(kSansFace, layout_.pointSize, static_cast<int>(i) == layout_.italicSlot));
         widget->setGeometry(pxRect(slot.left, layout_.rowTop, slot.width, slot.height));
@@ -148,7 +146,7 @@ void ExerciseWindow::clear()
 void ExerciseWindow::answer()
 {
     for (std::size_t i = 0; i < boxes_.size(); ++i)
-        boxes_[i]->setText(qs(reaction_.answer[i]));
+        boxes_[i]->setText(toQString(reaction_.answer[i]));
 }
 
 void ExerciseWindow::check()
@@ -159,30 +157,23 @@ void ExerciseWindow::check()
         texts.push_back(b->text().toStdString());
     const Verdict verdict = checkAnswer(reaction_, texts);
     for (std::string_view text : messagesFor(reaction_, verdict))
-        ShowMessage(qs(text));
+        ShowMessage(toQString(text));
 }
 
 void ExerciseWindow::next()
 {
-    showExercise(reaction_.category, reaction_.number + 1, this);
+    emit nextRequested();
     close();
 }
 
 void ExerciseWindow::previous()
 {
-    // Two orders, each series its own: the first three categories show the previous window first
-    // (but the synthesis windows 8 to 10), the others close their own window first.
-    const bool closeFirst = reaction_.category == Category::DoubleDisplacement ||
-                            reaction_.category == Category::Neutralisation ||
-                            (reaction_.category == Category::Synthesis && reaction_.number >= 8);
-    if (closeFirst) {
-        const Category c = reaction_.category;
-        const int n = reaction_.number - 1;
-        const QRect place = geometry(); // the client area, which the window shown next takes over
-        close();
-        showExercise(c, n, place);
+    const QRect left = geometry();
+    if (previousOrder(reaction_.category, reaction_.number) == PreviousOrder::CloseThenShow) {
+        close(); // deleted later, so the signal below still has its sender
+        emit previousRequested(left);
     } else {
-        showExercise(reaction_.category, reaction_.number - 1, this);
+        emit previousRequested(left);
         close();
     }
 }

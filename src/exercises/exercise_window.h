@@ -1,9 +1,8 @@
 #pragma once
 
-#include "layout.h"
-#include "reaction.h"
+#include "exercises/layout.h"
+#include "exercises/reaction.h"
 
-#include <QEventLoopLocker>
 #include <QWidget>
 
 #include <array>
@@ -15,6 +14,7 @@ class QPushButton;
 namespace borilkax {
 
 // The one window class of all fifty exercises: it builds itself from its reaction and its layout.
+// It shows no other window: for a move it asks by a signal, and whoever created it answers.
 class ExerciseWindow : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +33,13 @@ public:
     // The load step: empties every box. Runs once, before the window is first shown.
     void load();
 
+signals:
+    // Next: show the next window of the category. The window closes itself right after.
+    void nextRequested();
+    // Previous: show the window before it. `left` is this window's client rectangle; in the
+    // windows that close their own first, the window is already closed when this comes.
+    void previousRequested(const QRect &left);
+
 private:
     void buildRow();
     void buildButtons();
@@ -50,7 +57,6 @@ private:
     const WindowLayout &layout_;
     std::vector<QLineEdit *> boxes_;
     std::array<QPushButton *, kButtonRoles> buttons_{};
-    QEventLoopLocker keepAlive_; // the program runs while any of its windows exists
 };
 
 } // namespace borilkax

@@ -1,8 +1,9 @@
 #include "exercise_windows.h"
 
-#include "../common/top_level.h"
-#include "catalogue.h"
-#include "exercise_window.h"
+#include "common/text.h"
+#include "common/top_level.h"
+#include "exercises/catalogue.h"
+#include "exercises/exercise_window.h"
 
 #include <QHash>
 #include <QPointer>
@@ -16,6 +17,9 @@ QHash<QString, QPointer<ExerciseWindow>> &registry()
     static QHash<QString, QPointer<ExerciseWindow>> windows;
     return windows;
 }
+
+// Connects the moves that the window asks for to its neighbours in the category.
+void answerMoves(ExerciseWindow *w);
 
 } // namespace
 
@@ -38,7 +42,7 @@ ExerciseWindow *showExercise(Category c, int number, const QRect &ownerClient, c
     if (!reaction || !layout)
         return nullptr;
 
-    const QString name = QString::fromStdString(windowName(*reaction));
+    const QString name = toQString(windowName(*reaction));
     if (ExerciseWindow *open = openExercise(name)) {
         showWhole(open);
         return open;
@@ -46,6 +50,7 @@ ExerciseWindow *showExercise(Category c, int number, const QRect &ownerClient, c
 
     auto *w = new ExerciseWindow(*reaction, *layout);
     registry().insert(name, w);
+    answerMoves(w);
     w->load();
     w->firstInFocusOrder()->setFocus();
     // The frame is added by the window manager after show() returns: centre the client areas,
@@ -54,6 +59,16 @@ ExerciseWindow *showExercise(Category c, int number, const QRect &ownerClient, c
     w->show();
     w->activateWindow();
     return w;
+}
+
+void answerMoves(ExerciseWindow *w)
+{
+    const Category c = w->reaction().category;
+    const int n = w->reaction().number;
+    QObject::connect(w, &ExerciseWindow::nextRequested, w, [c, n, w] { borilkax::showExercise(c, n + 1, w); });
+    // A window that closes first is hidden by now; its frame is then read from another window.
+    QObject::connect(w, &ExerciseWindow::previousRequested, w,
+                     [c, n, w](const QRect &left) { showExercise(c, n - 1, left, expectedFrame(w)); });
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "category.h"
+#include "exercises/category.h"
 
 #include <array>
 #include <string_view>
@@ -27,8 +27,8 @@ struct FocusStop {
     bool isBox;
     int index; // box number, or ButtonRole as int
 };
-constexpr FocusStop box(int oneBased) { return {true, oneBased - 1}; }
-constexpr FocusStop button(ButtonRole r) { return {false, static_cast<int>(r)}; }
+constexpr FocusStop boxStop(int oneBased) { return {true, oneBased - 1}; }
+constexpr FocusStop buttonStop(ButtonRole r) { return {false, static_cast<int>(r)}; }
 
 struct WindowLayout {
     int clientWidth, clientHeight;
@@ -42,14 +42,14 @@ struct WindowLayout {
     std::vector<FocusStop> focus; // the first stop has the focus on opening
 };
 
-// The ten layouts of a category, in chain order; empty while the category has none.
+// The ten layouts of a category, in chain order.
 std::vector<WindowLayout> synthesisLayouts();
 std::vector<WindowLayout> decompositionLayouts();
 std::vector<WindowLayout> singleDisplacementLayouts();
 std::vector<WindowLayout> doubleDisplacementLayouts();
 std::vector<WindowLayout> neutralisationLayouts();
 
-// Null when the window has no layout yet.
+// Null for a number outside 1 to 10.
 const WindowLayout *findLayout(Category c, int number);
 
 } // namespace borilkax

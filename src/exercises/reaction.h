@@ -1,6 +1,6 @@
 #pragma once
 
-#include "category.h"
+#include "exercises/category.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "info_windows.h"
 
-#include "../common/fonts.h"
-#include "../common/top_level.h"
-#include "../common/twips.h"
+#include "common/fonts.h"
+#include "common/top_level.h"
+#include "common/twips.h"
 
 #include <QGuiApplication>
 #include <QLabel>

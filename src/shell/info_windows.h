@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QEventLoopLocker>
 #include <QPushButton>
 #include <QRgb>
 #include <QWidget>
@@ -48,7 +47,6 @@ public:
 private:
     std::array<QLabel *, kNotes> notes_{};
     WrappingButton *return_ = nullptr;
-    QEventLoopLocker keepAlive_; // the program runs while any of its windows exists
 };
 
 // Form02: a few words from the author and one button back. The text is "Label1", the button
@@ -67,7 +65,6 @@ public:
 private:
     QLabel *text_ = nullptr;
     WrappingButton *return_ = nullptr;
-    QEventLoopLocker keepAlive_;
 };
 
 // Show the window, modeless, beside whatever is open: created and loaded if it is not open,

@@ -1,15 +1,13 @@
-#include "startup.h"
+#include "common/text.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("ΒΟΡΙΛΚΑΞ"));
+    QCoreApplication::setApplicationName(borilkax::kApplicationTitle);
     QCoreApplication::setApplicationVersion(QStringLiteral(BORILKAX_VERSION));
     borilkax::startUp();
-    const int code = QApplication::exec();
-    // Windows closed by the exit item are still queued for deletion.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return code;
+    return QApplication::exec();
 }

@@ -1,13 +1,14 @@
 #include "main_window.h"
 
-#include "../common/app_icon.h"
-#include "../common/fonts.h"
-#include "../common/show_message.h"
-#include "../common/top_level.h"
-#include "../common/twips.h"
-#include "../exercises/exercise_windows.h"
-#include "category_list.h"
-#include "info_windows.h"
+#include "common/app_icon.h"
+#include "common/fonts.h"
+#include "common/show_message.h"
+#include "common/text.h"
+#include "common/top_level.h"
+#include "common/twips.h"
+#include "exercises/exercise_windows.h"
+#include "shell/category_list.h"
+#include "shell/info_windows.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -24,6 +25,8 @@ const QString kIntroduction = QStringLiteral(
     "λάθος .   Κατά την γνώμη μου οι βρισιές που χρησιμοποιεί είναι ήπιες (κατόπιν πιέσεων που δέχτηκα)  .  Αν "
     "δεν θέλεις να σε βρίζει πρέπει ή να είσαι πολύ προσεκτικός και διαβασμένος ή από το μενού  Αρχείο να κάνεις "
     "κλίκ στο Έξοδος .   Πρίν ξεκινήσεις  διάβασε τις πληροφορίες για το πρόγραμμα στο μενού βοήθεια");
+
+const QString kPrompt = QStringLiteral("Επέλεξε κάποια κατηγορία αντιδράσεων");
 
 // The classic desktop colour; Qt has no role for it.
 const QColor kDesktop(0x00, 0x80, 0x80);
@@ -80,10 +83,9 @@ MainWindow::MainWindow()
     find_->setAutoDefault(false);
     find_->setFont(windowFont(kSansFace, 13.8));
     find_->setGeometry(pxRect(2040, 2160, 3135, 615));
-    connect(find_, &QPushButton::clicked, this, &MainWindow::find);
+    connect(find_, &QPushButton::clicked, this, &MainWindow::openChosenCategory);
 
     setTabOrder(find_, list_);
-    find_->setFocus();
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("Αρχείο"));
     file->setObjectName(QStringLiteral("μνΑρχείο"));
@@ -108,15 +110,15 @@ MainWindow::MainWindow()
 void MainWindow::load()
 {
     ShowMessage(QStringLiteral(" ΠΡΟΣΟΧΗ   ΓΙΑΤΙ    ΒΡΙΖΕΙ"));
-    list_->setEditText(QStringLiteral("Επέλεξε κάποια κατηγορία αντιδράσεων"));
     for (Category c : kAllCategories)
-        list_->addItem(QString::fromUtf8(categoryText(c).data(), static_cast<qsizetype>(categoryText(c).size())));
-    // Adding the first item makes it current and writes its text; the prompt stays, and nothing is chosen.
+        list_->addItem(toQString(categoryText(c)));
+    // Adding the first item makes it current and writes its text: none is current, and the prompt
+    // stands in the text part.
     list_->setCurrentIndex(-1);
-    list_->setEditText(QStringLiteral("Επέλεξε κάποια κατηγορία αντιδράσεων"));
+    list_->setEditText(kPrompt);
 }
 
-void MainWindow::find()
+void MainWindow::openChosenCategory()
 {
     const int index = list_->chosenIndex();
     if (index < 0 || index >= kCategoryCount) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QEventLoopLocker>
 #include <QMainWindow>
 
 class QAction;
@@ -27,14 +26,14 @@ public:
     QAction *authorAction() const { return author_; }
 
 private:
-    void find();
+    // "Εύρεση": opens window 1 of the category picked, or asks for one.
+    void openChosenCategory();
 
     CategoryList *list_ = nullptr;
     QPushButton *find_ = nullptr;
     QAction *exit_ = nullptr;
     QAction *programInfo_ = nullptr;
     QAction *author_ = nullptr;
-    QEventLoopLocker keepAlive_;
 };
 
 // Ends the program at once: every window closes, nothing else runs.

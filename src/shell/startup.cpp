@@ -1,7 +1,7 @@
 #include "startup.h"
 
-#include "../common/fonts.h"
-#include "main_window.h"
+#include "common/fonts.h"
+#include "shell/main_window.h"
 
 #include <QPushButton>
 

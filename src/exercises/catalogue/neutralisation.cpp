@@ -1,5 +1,5 @@
 // The ten neutralisation exercises: captions, given formulas, answers and messages, letter for letter.
-#include "../catalogue.h"
+#include "exercises/catalogue.h"
 
 namespace borilkax {
 

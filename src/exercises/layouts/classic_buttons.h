@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../layout.h"
+#include "exercises/layout.h"
 
 namespace borilkax {
 

@@ -1,5 +1,5 @@
 // Geometry, fonts and focus orders of the ten decomposition windows.
-#include "classic_buttons.h"
+#include "exercises/layouts/classic_buttons.h"
 
 namespace borilkax {
 
@@ -74,14 +74,14 @@ std::vector<WindowLayout> decompositionLayouts()
             .focus = {},
         };
         if (n == 1) {
-            w.focus = {button(B::NextOrEnd), button(B::Clear), button(B::Answer), button(B::Check),
-                       box(1), box(2), box(3), box(4)};
+            w.focus = {buttonStop(B::NextOrEnd), buttonStop(B::Clear), buttonStop(B::Answer), buttonStop(B::Check),
+                       boxStop(1), boxStop(2), boxStop(3), boxStop(4)};
         } else {
-            w.focus = {button(B::Check), button(B::Answer), button(B::Clear), button(B::NextOrEnd)};
+            w.focus = {buttonStop(B::Check), buttonStop(B::Answer), buttonStop(B::Clear), buttonStop(B::NextOrEnd)};
             const bool backwards = n == 9; // from the right end of the row to its left end
             for (int i = 1; i <= 4; ++i)
-                w.focus.push_back(box(backwards ? 5 - i : i));
-            w.focus.push_back(button(B::Previous));
+                w.focus.push_back(boxStop(backwards ? 5 - i : i));
+            w.focus.push_back(buttonStop(B::Previous));
         }
         layouts.push_back(std::move(w));
     }

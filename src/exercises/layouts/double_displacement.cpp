@@ -1,6 +1,6 @@
 // Geometry, fonts and focus orders of the ten double-displacement windows, three of them with a third
 // product place.
-#include "product_buttons.h"
+#include "exercises/layouts/product_layout.h"
 
 namespace borilkax {
 

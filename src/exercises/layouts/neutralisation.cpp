@@ -1,5 +1,5 @@
 // Geometry, fonts and focus orders of the ten neutralisation windows; the ninth has one product only.
-#include "product_buttons.h"
+#include "exercises/layouts/product_layout.h"
 
 namespace borilkax {
 

@@ -1,6 +1,6 @@
 // Geometry, fonts and focus orders of the ten single-displacement windows: every one has the same row
 // from its own origin.
-#include "product_buttons.h"
+#include "exercises/layouts/product_layout.h"
 
 namespace borilkax {
 

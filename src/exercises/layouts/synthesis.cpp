@@ -1,5 +1,5 @@
 // Geometry, fonts and focus orders of the ten synthesis windows.
-#include "classic_buttons.h"
+#include "exercises/layouts/classic_buttons.h"
 
 namespace borilkax {
 
@@ -32,11 +32,11 @@ std::vector<WindowLayout> synthesisLayouts()
             .focus = {},
         };
         if (n == 1)
-            w.focus = {button(B::NextOrEnd), button(B::Clear), button(B::Answer), button(B::Check),
-                       box(4), box(3), box(2), box(1)};
+            w.focus = {buttonStop(B::NextOrEnd), buttonStop(B::Clear), buttonStop(B::Answer), buttonStop(B::Check),
+                       boxStop(4), boxStop(3), boxStop(2), boxStop(1)};
         else
-            w.focus = {box(1), box(2), box(3), box(4), button(B::Check), button(B::Answer), button(B::Clear),
-                       button(B::NextOrEnd), button(B::Previous)};
+            w.focus = {boxStop(1), boxStop(2), boxStop(3), boxStop(4), buttonStop(B::Check),
+                       buttonStop(B::Answer), buttonStop(B::Clear), buttonStop(B::NextOrEnd), buttonStop(B::Previous)};
         layouts.push_back(std::move(w));
     }
     return layouts;
