@@ -1,7 +1,8 @@
-// Start-up: from process start to the painted main window, the program against a bare Qt main
-// window built in the same run. Each is started N times as a separate process, alternately; the
-// child reports the time from its spawn to its first paint, the parent also times spawn to exit.
-// Then one run of each under callgrind counts the instructions.
+// Start-up: from process start to the painted main window, the program against its same-content
+// twin and, for reference, a bare Qt main window, all built in the same run. Each is started N
+// times as a separate process, in rotated order; the child reports the time from its spawn to its
+// first paint, the parent also times spawn to exit. Then one run of each under callgrind counts
+// the instructions.
 #include "bench_common.h"
 
 #include <cerrno>
@@ -93,50 +94,69 @@ long long collectedIr(const std::string &err)
 int main(int argc, char *argv[])
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
-    const std::string app = BORILKAX_STARTUP_APP, bare = BORILKAX_STARTUP_BARE;
+    struct Child {
+        const char *label;
+        std::string exe;
+        std::vector<double> paint, exit;
+        long long ir = -1;
+    };
+    Child children[] = {
+        {"program", BORILKAX_STARTUP_APP, {}, {}},
+        {"same-content twin", BORILKAX_STARTUP_TWIN, {}, {}},
+        {"bare window (reference)", BORILKAX_STARTUP_BARE, {}, {}},
+    };
+    constexpr int kChildren = 3;
 
-    std::printf("== Start-up: process start to painted main window (%d runs each, separate processes)\n", runs);
-    // One run each first, so the page cache holds both and a broken child shows its messages.
-    for (const std::string &exe : {app, bare}) {
-        const Run r = spawn({exe}, true);
+    std::printf("== Start-up: process start to painted main window (%d runs each, separate processes, rotated)\n",
+                runs);
+    std::printf("  program and twin show the warning in a real message box, answered once painted;\n"
+                "  the bare window (a main window with a menu and a label) shows none\n");
+    // One run each first, so the page cache holds all three and a broken child shows its messages.
+    for (const Child &c : children) {
+        const Run r = spawn({c.exe}, true);
         if (!r.ok) {
-            std::printf("  %s failed:\n%s%s\n", exe.c_str(), r.out.c_str(), r.err.c_str());
+            std::printf("  %s failed:\n%s%s\n", c.exe.c_str(), r.out.c_str(), r.err.c_str());
             return 1;
         }
     }
-
-    std::vector<double> appPaint, barePaint, appExit, bareExit;
     for (int i = 0; i < runs; ++i) {
-        const Run a = spawn({app}, true), b = spawn({bare}, true);
-        if (!a.ok || !b.ok) {
-            std::printf("  a run failed:\n%s%s\n", a.err.c_str(), b.err.c_str());
-            return 1;
+        for (int k = 0; k < kChildren; ++k) {
+            Child &c = children[(i + k) % kChildren];
+            const Run r = spawn({c.exe}, true);
+            if (!r.ok) {
+                std::printf("  a run of %s failed:\n%s\n", c.label, r.err.c_str());
+                return 1;
+            }
+            c.paint.push_back(r.paintMs);
+            c.exit.push_back(r.exitMs);
         }
-        appPaint.push_back(a.paintMs);
-        appExit.push_back(a.exitMs);
-        barePaint.push_back(b.paintMs);
-        bareExit.push_back(b.exitMs);
     }
-    const double ap = bench::median(appPaint), bp = bench::median(barePaint);
-    std::printf("  program    : median %7.2f ms to first paint (%7.2f ms to exit)\n", ap, bench::median(appExit));
-    std::printf("  bare window: median %7.2f ms to first paint (%7.2f ms to exit)\n", bp, bench::median(bareExit));
-    std::printf("  ratio program/bare: %.3f   target <= 1.10 x bare: %s\n", ap / bp, bench::verdict(ap <= 1.10 * bp));
+    const double twin = bench::median(children[1].paint), bare = bench::median(children[2].paint);
+    for (const Child &c : children) {
+        const double p = bench::median(c.paint);
+        std::printf("  %-24s: median %7.2f ms to first paint (%7.2f ms to exit)   %.3f x twin, %.3f x bare\n",
+                    c.label, p, bench::median(c.exit), p / twin, p / bare);
+    }
+    const double program = bench::median(children[0].paint);
+    std::printf("  program / twin: %.3f   target <= 1.05: %s\n", program / twin, bench::verdict(program <= 1.05 * twin));
 
     std::printf("== Start-up: instructions to first paint (callgrind, one run each)\n");
     const std::vector<std::string> grind = {"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"};
-    auto count = [&](const std::string &exe) {
+    for (Child &c : children) {
         std::vector<std::string> args = grind;
-        args.push_back(exe);
-        const Run r = spawn(args, true);
-        return collectedIr(r.err);
-    };
-    const long long ai = count(app), bi = count(bare);
-    if (ai < 0 || bi < 0) {
-        std::printf("  callgrind not available (valgrind missing or its summary not found)\n");
-        return 0;
+        args.push_back(c.exe);
+        c.ir = collectedIr(spawn(args, true).err);
+        if (c.ir < 0) {
+            std::printf("  callgrind not available (valgrind missing or its summary not found)\n");
+            return 0;
+        }
     }
-    std::printf("  program    : %lld Ir\n", ai);
-    std::printf("  bare window: %lld Ir\n", bi);
-    std::printf("  ratio program/bare: %.3f\n", static_cast<double>(ai) / static_cast<double>(bi));
+    for (const Child &c : children)
+        std::printf("  %-24s: %7.1f M Ir   %.3f x twin, %.3f x bare\n", c.label, static_cast<double>(c.ir) / 1e6,
+                    static_cast<double>(c.ir) / static_cast<double>(children[1].ir),
+                    static_cast<double>(c.ir) / static_cast<double>(children[2].ir));
+    std::printf("  program / twin: %.3f   target <= 1.05: %s\n",
+                static_cast<double>(children[0].ir) / static_cast<double>(children[1].ir),
+                bench::verdict(children[0].ir <= 1.05 * static_cast<double>(children[1].ir)));
     return 0;
 }

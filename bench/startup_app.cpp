@@ -1,10 +1,10 @@
-// One start-up of the program, for bench_startup: the program's own start-up with the warning
-// answered through the message seam, up to the first paint of the main window. Prints the time
-// from the moment the parent started this process (argv[1], steady-clock ns) and exits at once.
+// One start-up of the program, for bench_startup: the program's own start-up, its warning shown in
+// the real message box and answered once painted, up to the first paint of the main window. Prints
+// the time from the moment the parent started this process (argv[1], steady-clock ns) and exits at once.
+#include "answer_box.h"
 #include "bench_common.h"
 #include "first_paint.h"
 
-#include "common/show_message.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
 
@@ -19,8 +19,8 @@ int main(int argc, char *argv[])
     bench::defaultToOffscreen();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ΒΟΡΙΛΚΑΞ"));
-    borilkax::setMessageSink([](const QString &) {}); // the start-up warning, answered at once
 
+    bench::AnswerBoxes answer;
     bench::FirstPaint paint;
     borilkax::MainWindow *w = borilkax::startUp();
     if (!paint.wait(w))
