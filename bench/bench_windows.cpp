@@ -4,7 +4,8 @@
 //  - Warm openings of one window of each family, alternating with two twins built in the same run:
 //    a fair twin, a plain top-level QWidget showing the same content the straightforward way (the
 //    same controls at the same places with the same texts, fonts, title, icon, fixed size, place and
-//    first focus), and a plain twin with the controls and texts alone.
+//    first focus), and a plain twin with the controls and texts alone. Timed, then counted in
+//    instructions by a second run of this program under callgrind.
 #include "bench_common.h"
 #include "first_paint.h"
 
@@ -16,12 +17,20 @@
 #include "shell/startup.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
+#include <valgrind/callgrind.h>
+
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <map>
 
 namespace {
 
@@ -166,11 +175,94 @@ void closeAndDelete(QWidget *w)
 
 double us(std::int64_t ns) { return static_cast<double>(ns) / 1e3; }
 
+enum class Kind { Window, Fair, Plain };
+
+// One opening of the kind, up to its first paint, then closed and deleted. False if no paint came.
+bool openOnce(Kind kind, const Sample &s, const Shape &shape, const QWidget *main, bench::FirstPaint &paint)
+{
+    paint.reset();
+    QWidget *w = nullptr;
+    if (kind == Kind::Window) {
+        w = borilkax::showExercise(s.category, s.number, main);
+    } else {
+        w = twin(shape, kind == Kind::Fair);
+        w->show();
+    }
+    const bool painted = paint.wait(w);
+    closeAndDelete(w);
+    return painted;
+}
+
+// The probe: one opening of the real window, whose content the twins copy; then one of each twin.
+Shape probe(const Sample &s, const QWidget *main, bench::FirstPaint &paint)
+{
+    paint.reset();
+    QWidget *w = borilkax::showExercise(s.category, s.number, main);
+    paint.wait(w);
+    const Shape shape = shapeOf(w);
+    closeAndDelete(w);
+    openOnce(Kind::Fair, s, shape, main, paint);
+    openOnce(Kind::Plain, s, shape, main, paint);
+    return shape;
+}
+
+constexpr int kCounted = 20;
+const char *const kKindNames[] = {"window", "fair", "plain"};
+
+// Under callgrind: the instructions of kCounted warm openings of each kind, one dump each.
+void countInstructions(const QWidget *main, bench::FirstPaint &paint)
+{
+    for (const Sample &s : kSamples) {
+        const Shape shape = probe(s, main, paint);
+        for (Kind kind : {Kind::Window, Kind::Fair, Kind::Plain}) {
+            openOnce(kind, s, shape, main, paint);
+            CALLGRIND_ZERO_STATS;
+            for (int i = 0; i < kCounted; ++i)
+                openOnce(kind, s, shape, main, paint);
+            const std::string label = std::string(s.name) + " " + kKindNames[static_cast<int>(kind)];
+            CALLGRIND_DUMP_STATS_AT(label.c_str());
+        }
+    }
+}
+
+// Runs this benchmark again under callgrind in count mode; the instructions per opening by
+// "<window> <kind>", empty when callgrind is not there.
+std::map<std::string, double> instructionsPerOpening()
+{
+    std::map<std::string, double> ir;
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return ir;
+    const QString out = dir.filePath(QStringLiteral("cg.out"));
+    const QString command = QStringLiteral("valgrind --tool=callgrind --callgrind-out-file='%1' '%2' --count >/dev/null 2>&1")
+                                .arg(out, QCoreApplication::applicationFilePath());
+    if (std::system(command.toLocal8Bit().constData()) != 0)
+        return ir;
+    for (const QFileInfo &f : QDir(dir.path()).entryInfoList({QStringLiteral("cg.out.*")}, QDir::Files)) {
+        QFile file(f.filePath());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        std::string label;
+        double total = -1;
+        while (!file.atEnd()) {
+            const QByteArray line = file.readLine().trimmed();
+            if (line.startsWith("desc: Trigger: Client Request: "))
+                label = line.mid(31).toStdString();
+            else if (line.startsWith("totals: ") || line.startsWith("summary: "))
+                total = line.mid(line.indexOf(' ') + 1).toDouble();
+        }
+        if (!label.empty() && total >= 0)
+            ir[label] = total / kCounted;
+    }
+    return ir;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 201;
+    const bool counting = argc > 1 && std::strcmp(argv[1], "--count") == 0;
+    const int rounds = argc > 1 && !counting ? std::max(1, std::atoi(argv[1])) : 201;
     bench::defaultToOffscreen();
     QApplication app(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -178,6 +270,10 @@ int main(int argc, char *argv[])
     bench::FirstPaint paint;
     borilkax::MainWindow *main = borilkax::startUp();
     paint.wait(main);
+    if (counting) {
+        countInstructions(main, paint);
+        return 0;
+    }
 
     std::printf("== Opening an exercise window, first time: create, load, first paint, close (main window up)\n");
     std::vector<double> first;
@@ -208,61 +304,49 @@ int main(int argc, char *argv[])
                 bench::median(first), worst, qPrintable(worstName), bench::verdict(worst <= 16000),
                 painted ? "" : "  (some paint never came)");
 
-    std::printf("\n== Opening an exercise window again (warm), against its twins (median of %d, alternating)\n", rounds);
+    std::printf("\n== Opening an exercise window again (warm), against its twins (median of %d, rotated)\n", rounds);
     std::printf("  %-26s %-8s %-12s %10s %10s %7s %10s %7s  %s\n", "family", "window", "controls", "window us",
                 "fair us", "ratio", "plain us", "ratio", "target <= 1.10 x fair, <= 16 ms");
     for (const Sample &s : kSamples) {
-        paint.reset();
-        QWidget *probe = borilkax::showExercise(s.category, s.number, main);
-        paint.wait(probe);
-        const Shape shape = shapeOf(probe);
-        closeAndDelete(probe);
-        for (bool fair : {true, false}) {
-            paint.reset();
-            QWidget *warm = twin(shape, fair);
-            warm->show();
-            paint.wait(warm);
-            closeAndDelete(warm);
-        }
-
-        std::vector<double> real, fairTimes, plainTimes;
+        const Shape shape = probe(s, main, paint);
+        std::vector<double> times[3];
         painted = true;
-        auto timeOne = [&](auto &&open, std::vector<double> &into) {
-            paint.reset();
-            const std::int64_t t0 = bench::nowNs();
-            QWidget *w = open();
-            painted = paint.wait(w) && painted;
-            closeAndDelete(w);
-            into.push_back(us(bench::nowNs() - t0));
-        };
         for (int i = 0; i < rounds; ++i) {
             // Rotate the order, so that none of the three always follows the same one.
             for (int k = 0; k < 3; ++k) {
-                switch ((i + k) % 3) {
-                case 0: timeOne([&] { return borilkax::showExercise(s.category, s.number, main); }, real); break;
-                case 1:
-                    timeOne([&] {
-                        QWidget *w = twin(shape, true);
-                        w->show();
-                        return w;
-                    }, fairTimes);
-                    break;
-                case 2:
-                    timeOne([&] {
-                        QWidget *w = twin(shape, false);
-                        w->show();
-                        return w;
-                    }, plainTimes);
-                    break;
-                }
+                const int kind = (i + k) % 3;
+                const std::int64_t t0 = bench::nowNs();
+                painted = openOnce(static_cast<Kind>(kind), s, shape, main, paint) && painted;
+                times[kind].push_back(us(bench::nowNs() - t0));
             }
         }
-        const double r = bench::median(real), f = bench::median(fairTimes), p = bench::median(plainTimes);
+        const double r = bench::median(times[0]), f = bench::median(times[1]), p = bench::median(times[2]);
         const QString controls = QStringLiteral("%1E %2L %3B").arg(shape.edits).arg(shape.labels).arg(shape.buttons);
         std::printf("  %-26s %-8s %-12s %10.1f %10.1f %7.3f %10.1f %7.3f  %s%s\n", s.family, s.name,
                     qPrintable(controls), r, f, r / f, p, r / p, bench::verdict(r <= 1.10 * f && r <= 16000),
                     painted ? "" : "  (some paint never came)");
     }
     std::printf("  (controls: E line edits, L labels, B push buttons, counted from the opened window)\n");
+
+    std::printf("\n== Opening an exercise window again (warm): instructions per opening (callgrind, %d openings each)\n",
+                kCounted);
+    const std::map<std::string, double> ir = instructionsPerOpening();
+    if (ir.empty()) {
+        std::printf("  callgrind not available (valgrind missing or its dumps not found)\n");
+        return 0;
+    }
+    std::printf("  %-8s %12s %12s %7s %12s %7s  %s\n", "window", "window Ir", "fair Ir", "ratio", "plain Ir", "ratio",
+                "target <= 1.10 x fair");
+    for (const Sample &s : kSamples) {
+        auto at = [&](const char *kind) {
+            const auto it = ir.find(std::string(s.name) + " " + kind);
+            return it == ir.end() ? 0.0 : it->second;
+        };
+        const double r = at("window"), f = at("fair"), p = at("plain");
+        if (r <= 0 || f <= 0 || p <= 0)
+            continue;
+        std::printf("  %-8s %12.0f %12.0f %7.3f %12.0f %7.3f  %s\n", s.name, r, f, r / f, p, r / p,
+                    bench::verdict(r <= 1.10 * f));
+    }
     return 0;
 }
