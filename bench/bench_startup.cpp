@@ -137,8 +137,13 @@ int main(int argc, char *argv[])
         std::printf("  %-24s: median %7.2f ms to first paint (%7.2f ms to exit)   %.3f x twin, %.3f x bare\n",
                     c.label, p, bench::median(c.exit), p / twin, p / bare);
     }
-    const double program = bench::median(children[0].paint);
-    std::printf("  program / twin: %.3f   target <= 1.05: %s\n", program / twin, bench::verdict(program <= 1.05 * twin));
+    // The load of the machine drifts; within one round the three ran back to back.
+    std::vector<double> paired;
+    for (int i = 0; i < runs; ++i)
+        paired.push_back(children[0].paint[static_cast<std::size_t>(i)] / children[1].paint[static_cast<std::size_t>(i)]);
+    const double ratio = bench::median(paired);
+    std::printf("  program / twin, median of the %d rounds' own ratios: %.3f   target <= 1.05: %s\n", runs, ratio,
+                bench::verdict(ratio <= 1.05));
 
     std::printf("== Start-up: instructions to first paint (callgrind, one run each)\n");
     const std::vector<std::string> grind = {"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"};

@@ -320,13 +320,22 @@ int main(int argc, char *argv[])
                 times[kind].push_back(us(bench::nowNs() - t0));
             }
         }
+        // Ratios within each round, where the three ran back to back: the load of the machine drifts.
+        std::vector<double> toFair, toPlain;
+        for (int i = 0; i < rounds; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            toFair.push_back(times[0][at] / times[1][at]);
+            toPlain.push_back(times[0][at] / times[2][at]);
+        }
         const double r = bench::median(times[0]), f = bench::median(times[1]), p = bench::median(times[2]);
+        const double rf = bench::median(toFair), rp = bench::median(toPlain);
         const QString controls = QStringLiteral("%1E %2L %3B").arg(shape.edits).arg(shape.labels).arg(shape.buttons);
         std::printf("  %-26s %-8s %-12s %10.1f %10.1f %7.3f %10.1f %7.3f  %s%s\n", s.family, s.name,
-                    qPrintable(controls), r, f, r / f, p, r / p, bench::verdict(r <= 1.10 * f && r <= 16000),
+                    qPrintable(controls), r, f, rf, p, rp, bench::verdict(rf <= 1.10 && r <= 16000),
                     painted ? "" : "  (some paint never came)");
     }
-    std::printf("  (controls: E line edits, L labels, B push buttons, counted from the opened window)\n");
+    std::printf("  (controls: E line edits, L labels, B push buttons, counted from the opened window;\n"
+                "   ratios: median of each round's own ratio)\n");
 
     std::printf("\n== Opening an exercise window again (warm): instructions per opening (callgrind, %d openings each)\n",
                 kCounted);
