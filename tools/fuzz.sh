@@ -1,15 +1,22 @@
 #!/bin/bash
-# Builds the answer-check fuzzer with clang++-14 into build-fuzz and runs it for a bounded time on
+# Builds the answer-check fuzzer with clang++ into build-fuzz and runs it for a bounded time on
 # a scratch copy of the seed corpus (fuzz/corpus/ stays as it is).
 #   bash tools/fuzz.sh [seconds]     default 60
+# The compiler is clang++-$BORILKAX_CLANG_VERSION (default 14), or BORILKAX_FUZZ_CXX where it is set.
 # Exits non-zero on any crash, sanitizer report or disagreement with the fuzzer's model.
 set -euo pipefail
 
 seconds=${1:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
+cxx=${BORILKAX_FUZZ_CXX:-clang++-${BORILKAX_CLANG_VERSION:-14}}
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# A build configured with another compiler starts afresh (CMake would drop the options below).
+if [ -f "$build/CMakeCache.txt" ] &&
+    ! grep -qx "CMAKE_CXX_COMPILER:[A-Z]*=$(command -v "$cxx")" "$build/CMakeCache.txt"; then
+    rm -f "$build/CMakeCache.txt"
+fi
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBORILKAX_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" --target fuzz_check
 

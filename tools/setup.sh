@@ -5,9 +5,11 @@
 #                              UndefinedBehaviorSanitizer (build-asan/), then fuzz the answer check
 #                              for a minute (build-fuzz/)
 # Safe to run again: only missing packages are installed and the build is incremental.
+# BORILKAX_CLANG_VERSION picks the clang release of the fuzzer (default 14, as Debian 12 ships it).
 set -euo pipefail
 
 mode=${1:-run}
+export BORILKAX_CLANG_VERSION=${BORILKAX_CLANG_VERSION:-14}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
 
@@ -17,7 +19,7 @@ packages=(
 )
 if [ "$mode" = test ]; then
     packages+=(xvfb xauth openbox xdotool imagemagick) # the real-window test and its screenshots
-    packages+=(clang-14 libclang-rt-14-dev)            # the answer-check fuzzer (libFuzzer)
+    packages+=("clang-$BORILKAX_CLANG_VERSION" "libclang-rt-$BORILKAX_CLANG_VERSION-dev") # the fuzzer (libFuzzer)
 fi
 
 missing=()
