@@ -131,24 +131,21 @@ void CatalogueTest::formulaParser()
 
 void CatalogueTest::everyCategoryIsWhole()
 {
-    // A category is in the catalogue with all ten windows, each with its layout, or not at all.
+    // Fifty windows: the ten of every category, each with its layout.
+    QCOMPARE(ReactionCatalogue::instance().all().size(), std::size_t{50});
     for (Category c : kAllCategories) {
-        const bool present = ReactionCatalogue::instance().find(c, 1) != nullptr;
-        for (int n = 1; n <= kReactionsPerCategory; ++n) {
+        for (int n = 1; n <= 10; ++n) {
             const Reaction *r = ReactionCatalogue::instance().find(c, n);
-            QCOMPARE(r != nullptr, present);
-            if (!r)
-                continue;
+            QVERIFY2(r, qPrintable(QString::fromStdString(windowName(c, n))));
             QCOMPARE(r->category, c);
             QCOMPARE(r->number, n);
             QVERIFY2(findLayout(c, n), qPrintable(name(*r)));
             QCOMPARE(findLayout(c, n)->row.size(), familyRow(r->family).size());
             QCOMPARE(static_cast<int>(r->answer.size()), boxCount(r->family));
         }
+        QVERIFY(!ReactionCatalogue::instance().find(c, 0));
+        QVERIFY(!ReactionCatalogue::instance().find(c, 11));
     }
-    QVERIFY(ReactionCatalogue::instance().find(Category::Synthesis, 1));
-    QVERIFY(!ReactionCatalogue::instance().find(Category::Synthesis, 0));
-    QVERIFY(!ReactionCatalogue::instance().find(Category::Synthesis, 11));
 }
 
 void CatalogueTest::answerIsAccepted()

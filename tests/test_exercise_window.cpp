@@ -44,6 +44,7 @@ private slots:
     void geometryInTwips();
     void layoutAsListed_data();
     void layoutAsListed();
+    void boxesStandOverTouchingLabels();
     void focusOrderWalksAndWraps_data() { addWindowRows(); }
     void focusOrderWalksAndWraps();
     void focusOrdersAsListed_data();
@@ -338,6 +339,29 @@ void ExerciseWindowTest::layoutAsListed()
         QCOMPARE(lead, blanks);
         QVERIFY(lead < text.size()); // a formula follows
     }
+}
+
+void ExerciseWindowTest::boxesStandOverTouchingLabels()
+{
+    // Where a box and a label of the row overlap, the box is in front: a click there reaches it.
+    int overlaps102 = 0;
+    for (const Reaction &r : ReactionCatalogue::instance().all()) {
+        ExerciseWindow *w = open(r.category, r.number);
+        QVERIFY(w);
+        for (QLineEdit *b : w->boxes())
+            for (QLabel *label : w->findChildren<QLabel *>()) {
+                const QRect both = b->geometry() & label->geometry();
+                if (both.isEmpty())
+                    continue;
+                overlaps102 += w->objectName() == QLatin1String("Form102");
+                for (const QPoint p : {both.topLeft(), both.center(), both.bottomRight()})
+                    QVERIFY2(w->childAt(p) == b, qPrintable(w->objectName() + ' ' + b->objectName() + " under " +
+                                                             label->objectName()));
+            }
+        closeAll();
+    }
+    // In Form102 Text1 reaches into Label1, Label2 into Text2, Text2 into Label3 and Label4 into Text3.
+    QCOMPARE(overlaps102, 4);
 }
 
 void ExerciseWindowTest::focusOrderWalksAndWraps()

@@ -1,5 +1,5 @@
-// Input no pupil should type but some will: huge and strange texts in the boxes, every window open
-// at once, and windows closed in any order while the program must live exactly as long as one is open.
+// Input no pupil should type but some will: huge and strange texts in the boxes, and every window
+// open at once.
 #include "exercises/answer_check.h"
 #include "shell/info_windows.h"
 #include "shell/main_window.h"
@@ -37,8 +37,6 @@ private slots:
     void boxesFilledWithAnything_data();
     void boxesFilledWithAnything();
     void everyWindowOpenThenExit();
-    void programLivesExactlyWhileAWindowIsOpen_data();
-    void programLivesExactlyWhileAWindowIsOpen();
 };
 
 void HostileInputTest::boxesFilledWithAnything_data()
@@ -122,40 +120,6 @@ void HostileInputTest::everyWindowOpenThenExit()
     for (const QPointer<QWidget> &w : windows)
         QVERIFY(w.isNull());
     QVERIFY(messages.texts.isEmpty());
-}
-
-void HostileInputTest::programLivesExactlyWhileAWindowIsOpen_data()
-{
-    QTest::addColumn<QStringList>("closing");
-    // Every order of closing the main window, an exercise window and an information window.
-    QStringList names{"Form01", "Form03", "Form501"};
-    std::sort(names.begin(), names.end());
-    do
-        QTest::newRow(qPrintable(names.join(" then "))) << names;
-    while (std::next_permutation(names.begin(), names.end()));
-    // The last window left by a Previous that closes its own window first.
-    QTest::newRow("Form402 left by its Previous") << QStringList{"Form01", "Form03", "Form501", "Previous402", "Form401"};
-}
-
-void HostileInputTest::programLivesExactlyWhileAWindowIsOpen()
-{
-    QFETCH(QStringList, closing);
-    MessageRecorder messages;
-    MainWindow *main = startUp();
-    ShowFirstExercise(Category::Neutralisation, main);
-    showProgramInfo();
-    if (closing.contains("Previous402"))
-        showExercise(Category::DoubleDisplacement, 2, main);
-
-    const Run run = runSteps(closing, [](const QString &next) {
-        if (next == "Previous402")
-            openExercise("Form402")->button(ButtonRole::Previous)->click();
-        else
-            closeWindow(next);
-    });
-    QCOMPARE(run.exitCode, 0);
-    QVERIFY2(run.left.isEmpty(), qPrintable("ended early: " + run.seen.join(" | ")));
-    QCOMPARE(visibleWindows(), QStringList());
 }
 
 QTEST_MAIN(HostileInputTest)

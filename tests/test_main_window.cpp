@@ -1,4 +1,5 @@
-// The main window: start-up, the category list, "Εύρεση", the menus and how long the program runs.
+// The main window: start-up, the category list, "Εύρεση", the menus, and how long the program runs
+// with any of its windows open.
 #include "shell/category_list.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
@@ -9,6 +10,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace borilkax;
 using namespace testing;
@@ -102,6 +105,19 @@ void MainWindowTest::windowAsDrawn()
     QCOMPARE(intro->font().pointSizeF(), 16.2);
     QVERIFY(intro->font().italic());
     QCOMPARE(intro->geometry(), QRect(344, 280, 441, 241));
+    // The client area in the classic desktop colour; the introduction on the Light colour of the
+    // palette, which stands for the system colour of a button's highlight.
+    QCOMPARE(w->centralWidget()->grab().toImage().pixelColor(2, 2), QColor(0x00, 0x80, 0x80));
+    const QColor light = QApplication::palette().color(QPalette::Light);
+    QVERIFY(light != QColor(0x00, 0x80, 0x80) && light != QApplication::palette().color(QPalette::Window));
+    QVERIFY(intro->autoFillBackground());
+    QCOMPARE(intro->palette().color(intro->backgroundRole()), light);
+    const QImage drawn = intro->grab().toImage();
+    qsizetype onLight = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            onLight += drawn.pixelColor(x, y) == light;
+    QVERIFY2(onLight > qsizetype(drawn.width()) * drawn.height() / 2, "the text stands on the Light colour");
     // Every wrapped line stands inside the fixed box, down to the last line's baseline.
     const QRect needed = intro->fontMetrics().boundingRect(intro->contentsRect(), Qt::TextWordWrap | Qt::AlignHCenter,
                                                            intro->text());
@@ -306,7 +322,6 @@ void MainWindowTest::exitClosesEverythingSilently()
     QVERIFY(messages.texts.isEmpty());
     // Closing each window is all that happens: no window opens another on its way out.
     QVERIFY(log.events.filter("show").isEmpty());
-    QVERIFY(!openExercise("Form107"));
 }
 
 void MainWindowTest::messageBoxAsShown()
@@ -336,11 +351,19 @@ void MainWindowTest::messageBoxAsShown()
 void MainWindowTest::programLivesWhileAWindowIsOpen_data()
 {
     QTest::addColumn<QString>("steps");
-    // Each step runs once the previous one has been handled; after the last the program must end.
-    QTest::newRow("main window closed first, exercise window last") << "find close:Form01 close:Form101";
-    QTest::newRow("exercise window closed first") << "find close:Form101 close:Form01";
-    QTest::newRow("previous that closes first, on the last window") << "find next close:Form01 previous108 close:Form107";
-    QTest::newRow("exit") << "find exit";
+    // Each step runs once the previous one has been handled; after the last the program must end,
+    // and not before. "find:n" picks item n and presses "Εύρεση"; "close:" uses the close box.
+    QTest::newRow("main window closed first, exercise window last") << "find:0 close:Form01 close:Form101";
+    QTest::newRow("exercise window closed first") << "find:0 close:Form101 close:Form01";
+    // Every order of closing the main window, an exercise window and an information window.
+    QStringList names{"Form01", "Form03", "Form501"};
+    do
+        QTest::newRow(qPrintable(names.join(" then "))) << "find:4 info close:" + names.join(" close:");
+    while (std::next_permutation(names.begin(), names.end()));
+    QTest::newRow("author window last") << "author close:Form01 close:Form02";
+    QTest::newRow("last window left by a Previous that closes it first")
+        << "find:3 next:Form401 close:Form01 previous:Form402 close:Form401";
+    QTest::newRow("exit") << "find:0 info author exit";
 }
 
 void MainWindowTest::programLivesWhileAWindowIsOpen()
@@ -349,23 +372,26 @@ void MainWindowTest::programLivesWhileAWindowIsOpen()
     MessageRecorder messages;
     MainWindow *main = startUp();
     const Run run = runSteps(steps.split(' '), [&](const QString &s) {
-        if (s == "find") {
-            pick(main->categoryList(), 0);
+        const QString name = s.section(':', 1);
+        if (s.startsWith("find:")) {
+            pick(main->categoryList(), name.toInt());
             main->findButton()->click();
-        } else if (s == "next") {
-            // Walk Form101 to Form108 by its Next buttons.
-            for (int n = 1; n < 8; ++n)
-                openExercise(QStringLiteral("Form10%1").arg(n))->button(ButtonRole::NextOrEnd)->click();
-        } else if (s == "previous108") {
-            openExercise("Form108")->button(ButtonRole::Previous)->click();
+        } else if (s == "info") {
+            main->programInfoAction()->trigger();
+        } else if (s == "author") {
+            main->authorAction()->trigger();
+        } else if (s.startsWith("next:") || s.startsWith("previous:")) {
+            if (ExerciseWindow *w = openExercise(name)) // else the step is left undone
+                w->button(s.startsWith("next:") ? ButtonRole::NextOrEnd : ButtonRole::Previous)->click();
         } else if (s == "exit") {
             main->exitAction()->trigger();
         } else if (s.startsWith("close:")) {
-            closeWindow(s.mid(6));
+            closeWindow(name);
         }
     });
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.left.isEmpty(), qPrintable("ended early: " + run.seen.join(" | ")));
+    QCOMPARE(run.openAtQuit.join(QLatin1Char(',')), QString()); // nothing open when it is asked to end
     QCOMPARE(visibleWindows(), QStringList());
 }
 

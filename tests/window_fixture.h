@@ -8,12 +8,14 @@
 #include "exercises/exercise_windows.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cmath>
 
@@ -103,37 +105,61 @@ inline QStringList visibleWindows()
     return names;
 }
 
+// What the close box does: the window system's close request, delivered to the window.
+inline void pressCloseBox(QWidget *w)
+{
+    QCloseEvent close;
+    QCoreApplication::sendEvent(w->windowHandle(), &close);
+}
+
+// Closes the visible top-level window of that name by its close box.
+inline void closeWindow(const QString &name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            pressCloseBox(w);
+}
+
 // Runs the event loop and acts out one step each time the previous one has been handled; after the
 // last step the program must end by itself. A watchdog ends a loop that would never end.
 struct Run {
     int exitCode;
-    QStringList left; // steps not reached before the loop ended
-    QStringList seen; // the visible windows before each step
+    QStringList left;       // steps not reached before the loop ended
+    QStringList seen;       // the visible windows before each step
+    QStringList openAtQuit; // the visible windows when the program was asked to end
+    bool askedToEnd = false;
 };
 inline Run runSteps(QStringList steps, const std::function<void(const QString &)> &act)
 {
-    Run run{0, steps, {}};
+    Run run{0, steps, {}, {QStringLiteral("never asked to end")}, false};
+    QCoreApplication::removePostedEvents(qApp, QEvent::Quit); // left over from an earlier run
+    // However the program comes to end (its last window closed, a quit lock released, the exit
+    // item), the request reaches the application as a Quit event.
+    struct QuitWatch : QObject {
+        Run &run;
+        explicit QuitWatch(Run &r) : run(r) { qApp->installEventFilter(this); }
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (o == qApp && e->type() == QEvent::Quit && !run.askedToEnd) {
+                run.askedToEnd = true;
+                run.openAtQuit = visibleWindows();
+            }
+            return false;
+        }
+    } watch(run);
     std::function<void()> step = [&] {
         run.seen << visibleWindows().join(',');
-        if (run.left.isEmpty())
+        if (run.left.isEmpty() || run.askedToEnd) // no step after the request to end
             return;
         act(run.left.takeFirst());
-        QTimer::singleShot(0, step);
+        QTimer::singleShot(0, &watch, step); // dropped with the watch if the loop has ended
     };
-    QTimer::singleShot(0, step);
+    QTimer::singleShot(0, &watch, step);
     QTimer watchdog;
     QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(7); });
     watchdog.start(10000);
     run.exitCode = QCoreApplication::exec();
     return run;
-}
-
-// Closes the visible top-level window of that name.
-inline void closeWindow(const QString &name)
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible())
-            w->close();
 }
 
 // Closes every top-level window and lets queued deletions run.
