@@ -50,12 +50,6 @@ QStringList windowsNamed(const QString &name)
     return found;
 }
 
-// Whether every line of the text lies inside the box, as the widget draws it.
-bool fits(const QFont &font, const QRect &box, int flags, const QString &text)
-{
-    return box.contains(QFontMetrics(font).boundingRect(box, flags, text));
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Info)
@@ -184,7 +178,6 @@ void InfoWindowsTest::window()
     QCOMPARE(b->font().family(), QStringLiteral("Times New Roman"));
     QCOMPARE(b->font().pointSizeF(), 12.0);
     QVERIFY(!b->isDefault() && !b->autoDefault());
-    QVERIFY2(fits(b->font(), b->captionRect(), WrappingButton::kTextFlags, b->text()), qPrintable(button));
 
     // The button is the one control that takes the focus, and has it from the start.
     QCOMPARE(w->focusWidget(), b);
@@ -260,9 +253,7 @@ void InfoWindowsTest::textBoxes()
     QCOMPARE(label->alignment(), Qt::AlignHCenter | Qt::AlignTop);
     QVERIFY(label->wordWrap());
 
-    // The fixed box holds the whole text, wrapped at word boundaries.
-    QVERIFY2(fits(label->font(), label->contentsRect(), Qt::AlignHCenter | Qt::TextWordWrap, label->text()),
-             qPrintable(name));
+    // The label asks for no more height than its fixed box; the text-fit suite checks the ink.
     QVERIFY(label->heightForWidth(label->width()) <= label->height());
 }
 

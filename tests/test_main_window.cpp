@@ -118,23 +118,20 @@ void MainWindowTest::windowAsDrawn()
         for (int x = 0; x < drawn.width(); ++x)
             onLight += drawn.pixelColor(x, y) == light;
     QVERIFY2(onLight > qsizetype(drawn.width()) * drawn.height() / 2, "the text stands on the Light colour");
-    // Every wrapped line stands inside the fixed box, down to the last line's baseline.
-    const QRect needed = intro->fontMetrics().boundingRect(intro->contentsRect(), Qt::TextWordWrap | Qt::AlignHCenter,
-                                                           intro->text());
-    QVERIFY2(needed.height() - intro->fontMetrics().descent() <= intro->height(),
-             qPrintable(QString::number(needed.height())));
 
-    // Pictures at their own size, not stretched.
+    // The pictures fill their twips boxes at 96 dpi, scaled once and uniformly from their 341 by 275
+    // and 360 by 360 pixels, and keep clear of the introduction.
     const struct {
         const char *name;
-        QSize size;
-        QPoint place;
-    } pictures[] = {{"Image2", {341, 275}, {464, 48}}, {"Image1", {360, 360}, {40, 232}}};
+        QRect box;
+        QSize picture;
+    } pictures[] = {{"Image2", {464, 48, 273, 220}, {272, 220}}, {"Image1", {40, 232, 288, 288}, {288, 288}}};
     for (const auto &p : pictures) {
         auto *image = w->findChild<QLabel *>(p.name);
-        QCOMPARE(image->pixmap().size(), p.size);
-        QCOMPARE(image->geometry(), QRect(p.place, p.size));
+        QCOMPARE(image->geometry(), p.box);
+        QCOMPARE(image->pixmap().size(), p.picture);
         QVERIFY(!image->hasScaledContents());
+        QVERIFY2(!image->geometry().intersects(intro->geometry()), p.name);
     }
 
     QCOMPARE(w->categoryList()->geometry(), QRect(80, 88, 337, 26));

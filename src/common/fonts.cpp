@@ -1,5 +1,6 @@
 #include "fonts.h"
 
+#include <QFontInfo>
 #include <QStringList>
 
 namespace borilkax {
@@ -13,12 +14,38 @@ void installFontSubstitutes()
     QFont::insertSubstitutions(kChanceryFace, {QStringLiteral("Z003"), QStringLiteral("URW Chancery L")});
 }
 
+namespace {
+
+// Substitutes that set a line wider than the face they stand in for: each is drawn narrower by its
+// own horizontal stretch, in percent, so that the texts keep their lines and fit their fixed boxes.
+// The point size stays as asked.
+struct Stretch {
+    const char *face;
+    int percent;
+};
+constexpr Stretch kStretches[] = {
+    {"Z003", 88},
+};
+
+bool isFace(const QString &used, const QLatin1String &face)
+{
+    // QFontInfo names a face found in more than one foundry with the foundry appended: "Z003 [urw]".
+    return used == face || (used.startsWith(face) && used.mid(face.size()).startsWith(QLatin1String(" [")));
+}
+
+} // namespace
+
 QFont windowFont(const QString &family, double pointSize, bool italic)
 {
     QFont f(family);
     f.setPointSizeF(pointSize);
     f.setWeight(QFont::Normal);
     f.setItalic(italic);
+    const QString used = QFontInfo(f).family();
+    for (const Stretch &s : kStretches) {
+        if (isFace(used, QLatin1String(s.face)))
+            f.setStretch(s.percent);
+    }
     return f;
 }
 

@@ -11,10 +11,12 @@
 #include "shell/info_windows.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 
 namespace borilkax {
 
@@ -31,13 +33,23 @@ const QString kPrompt = QStringLiteral("Επέλεξε κάποια κατηγο
 // The classic desktop colour; Qt has no role for it.
 const QColor kDesktop(0x00, 0x80, 0x80);
 
-QLabel *picture(QWidget *parent, const char *name, const QString &resource, int left, int top)
+// A picture filling its box, given in twips like every other control: at 120 dpi, where a pixel is
+// 12 twips, that is the picture's own size; elsewhere it is scaled once, smoothly, keeping its aspect,
+// so that it keeps clear of its neighbours at every DPI.
+QLabel *picture(QWidget *parent, const char *name, const QString &resource, const QRect &twipsBox)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
-    const QPixmap pixmap(resource);
+    const QRect box = pxRect(twipsBox.x(), twipsBox.y(), twipsBox.width(), twipsBox.height());
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    QPixmap pixmap(resource);
+    const QSize device = (QSizeF(box.size()) * ratio).toSize();
+    if (pixmap.size() != device)
+        pixmap = pixmap.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    pixmap.setDevicePixelRatio(ratio);
     label->setPixmap(pixmap);
-    label->setGeometry(QRect(QPoint(px(left), px(top)), pixmap.size())); // at its own size, not stretched
+    label->setGeometry(box);
     return label;
 }
 
@@ -58,8 +70,8 @@ MainWindow::MainWindow()
     area->setAutoFillBackground(true);
     setCentralWidget(area);
 
-    picture(area, "Image2", QStringLiteral(":/assets/glassware.gif"), 6960, 720);
-    picture(area, "Image1", QStringLiteral(":/assets/atom.jpg"), 600, 3480);
+    picture(area, "Image2", QStringLiteral(":/assets/glassware.gif"), QRect(6960, 720, 4092, 3300));
+    picture(area, "Image1", QStringLiteral(":/assets/atom.jpg"), QRect(600, 3480, 4320, 4320));
 
     auto *intro = new QLabel(kIntroduction, area);
     intro->setObjectName(QStringLiteral("Label1"));
