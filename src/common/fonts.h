@@ -9,6 +9,8 @@ namespace borilkax {
 // and keeps close to its metrics stands in. Call once at start-up, before any font is made.
 void installFontSubstitutes();
 
+// The face at the size given; a substitute that sets its lines wider than the face it stands in
+// for comes with its own horizontal stretch.
 QFont windowFont(const QString &family, double pointSize, bool italic = false);
 
 inline const QString kSansFace = QStringLiteral("MS Sans Serif");
