@@ -59,6 +59,8 @@ private slots:
 
     void moves_data();
     void moves();
+    void windowAsksForMovesBySignals_data();
+    void windowAsksForMovesBySignals();
     void moveOntoOpenWindowKeepsItsTexts();
     void showingAnOpenWindowKeepsItsTexts();
     void opensCentredOnItsOwner();
@@ -641,6 +643,43 @@ void ExerciseWindowTest::moves()
         QCOMPARE(boxTexts(shown), QStringList(static_cast<int>(shown->boxes().size()), QString()));
     }
     QVERIFY(other->isVisible());
+}
+
+void ExerciseWindowTest::windowAsksForMovesBySignals_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("asks");
+    QTest::addColumn<bool>("openWhenAsking");
+    QTest::newRow("101 next") << 1 << "Command4" << "next" << true;
+    QTest::newRow("107 previous shows first") << 7 << "Command5" << "previous" << true;
+    QTest::newRow("108 previous closes first") << 8 << "Command5" << "previous" << false;
+}
+
+void ExerciseWindowTest::windowAsksForMovesBySignals()
+{
+    // A window made without the registry shows no other window: it only asks, once, and closes.
+    QFETCH(int, number);
+    QFETCH(QString, button);
+    QFETCH(QString, asks);
+    QFETCH(bool, openWhenAsking);
+    const Category c = Category::Synthesis;
+    auto *w = new ExerciseWindow(*ReactionCatalogue::instance().find(c, number), *findLayout(c, number));
+    w->show();
+    const QRect client = w->geometry();
+    QStringList asked;
+    QList<bool> visible;
+    connect(w, &ExerciseWindow::nextRequested, w, [&] { asked << "next"; visible << w->isVisible(); });
+    connect(w, &ExerciseWindow::previousRequested, w, [&](const QRect &left) {
+        asked << "previous";
+        visible << w->isVisible();
+        QCOMPARE(left, client);
+    });
+    WindowLog log;
+    w->findChild<QPushButton *>(button)->click();
+    QCOMPARE(asked, QStringList{asks});
+    QCOMPARE(visible, QList<bool>{openWhenAsking});
+    QCOMPARE(log.events, QStringList{QStringLiteral("close Form1%1").arg(number, 2, 10, QLatin1Char('0'))});
 }
 
 void ExerciseWindowTest::moveOntoOpenWindowKeepsItsTexts()
