@@ -1,7 +1,8 @@
 // The same-content twin of bench_startup: a plain Qt program that shows what the program's main
 // window shows, written the straightforward way in one function: the same widgets at the same
-// places, the same two pictures and icon from the same resources, fonts requested by the same
-// names through the program's own substitutions and font helper (so the faces are the same), the
+// places, the same two pictures and icon from the same resources scaled into the same boxes, fonts
+// requested by the same names through the program's own substitutions and font helper (so the
+// faces and their stretch are the same), the
 // same warning in a real message box answered once painted, then the window shown maximised. Up to
 // its first paint; prints the time since the parent started this process and exits at once.
 #include "answer_box.h"
@@ -48,14 +49,17 @@ int main(int argc, char *argv[])
     area->setAutoFillBackground(true);
     w.setCentralWidget(area);
 
-    auto *glassware = new QLabel(area);
-    const QPixmap gif(QStringLiteral(":/assets/glassware.gif"));
-    glassware->setPixmap(gif);
-    glassware->setGeometry(QRect(QPoint(px(6960), px(720)), gif.size()));
-    auto *atom = new QLabel(area);
-    const QPixmap jpeg(QStringLiteral(":/assets/atom.jpg"));
-    atom->setPixmap(jpeg);
-    atom->setGeometry(QRect(QPoint(px(600), px(3480)), jpeg.size()));
+    // Each picture scaled once, smoothly and keeping its aspect, into its box given in twips.
+    auto picture = [&](const QString &resource, const QRect &box) {
+        auto *label = new QLabel(area);
+        QPixmap pixmap(resource);
+        if (pixmap.size() != box.size())
+            pixmap = pixmap.scaled(box.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        label->setPixmap(pixmap);
+        label->setGeometry(box);
+    };
+    picture(QStringLiteral(":/assets/glassware.gif"), rect(6960, 720, 4092, 3300));
+    picture(QStringLiteral(":/assets/atom.jpg"), rect(600, 3480, 4320, 4320));
 
     auto *intro = new QLabel(area);
     intro->setTextFormat(Qt::PlainText);
