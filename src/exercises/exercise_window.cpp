@@ -42,16 +42,20 @@ void ExerciseWindow::buildRow()
 {
     const auto &row = familyRow(reaction_.family);
     boxes_.assign(static_cast<std::size_t>(boxCount(reaction_.family)), nullptr);
+    // The row's two fonts, each matched to a face once for the whole row.
+    const QFont upright = windowFont(kSansFace, layout_.pointSize);
+    const QFont italic = layout_.italicSlot >= 0 ? windowFont(kSansFace, layout_.pointSize, true) : upright;
     for (std::size_t i = 0; i < row.size(); ++i) {
         const RowControl &control = row[i];
         const RowSlot &slot = layout_.row.at(i);
         const bool ownFont = !layout_.fontOnWindow || static_cast<int>(i) == layout_.italicSlot;
+        const QFont &font = static_cast<int>(i) == layout_.italicSlot ? italic : upright;
         QWidget *widget = nullptr;
         if (control.kind == RowControl::Kind::Box) {
             auto *edit = new QLineEdit(this);
             // Font and length limit first: each of them lays the box's text out again.
             if (ownFont)
-                edit->setFont(windowFont(kSansFace, layout_.pointSize, static_cast<int>(i) == layout_.italicSlot));
+                edit->setFont(font);
             edit->setMaxLength(std::numeric_limits<int>::max()); // a box takes any text of any length
             edit->setText(toQString(control.name));
             boxes_[static_cast<std::size_t>(control.index)] = edit;
@@ -69,7 +73,7 @@ void ExerciseWindow::buildRow()
         }
         widget->setObjectName(toQString(control.name));
         if (ownFont && control.kind != RowControl::Kind::Box)
-            widget->setFont(windowFont(kSansFace, layout_.pointSize, static_cast<int>(i) == layout_.italicSlot));
+            widget->setFont(font);
         widget->setGeometry(pxRect(slot.left, layout_.rowTop, slot.width, slot.height));
     }
     // Where a label and a box touch, the box stands in front, so its frame stays whole.
