@@ -706,7 +706,9 @@ void ExerciseWindowTest::showingAnOpenWindowKeepsItsTexts()
 {
     ExerciseWindow *w = open(Category::Synthesis, 1);
     fill(w, {"3", "", "2", "NH3"});
+    w->showMinimized();
     QCOMPARE(open(Category::Synthesis, 1), w);
+    QVERIFY2(!w->isMinimized(), "shown again whole");
     QCOMPARE(boxTexts(w), (QStringList{"3", "", "2", "NH3"}));
     int windows = 0;
     for (QWidget *t : QApplication::topLevelWidgets())

@@ -103,6 +103,12 @@ void InfoWindowsTest::menuItemOpensOneWindow()
     QCOMPARE(windowsNamed(name), QStringList{name});
     QCOMPARE(background(w), QColor(Qt::red));
     QVERIFY(QTest::qWaitForWindowActive(w));
+
+    // Chosen while minimised: shown again whole.
+    w->showMinimized();
+    menuItem(main, which)->trigger();
+    QCOMPARE(openInfo(which), w);
+    QVERIFY(!w->isMinimized());
 }
 
 void InfoWindowsTest::closeAndReopenGivesNewLoadedWindow_data()
