@@ -106,11 +106,14 @@ shot() { import -window root "$shots/$1.png"; }
 # Clicks at a point of a window's client area.
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
-openbox >/dev/null 2>&1 &
+openbox >"$shots/openbox.log" 2>&1 &
 wm=$!
 app=
 trap 'kill $wm 2>/dev/null || true; [ -z "$app" ] || kill $app 2>/dev/null || true' EXIT
-poll sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "window manager not ready"
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+# A loaded machine may take a while to start the window manager: up to 30 s.
+poll wm_ready || poll wm_ready || poll wm_ready ||
+    fail "window manager not ready (openbox $(kill -0 $wm 2>/dev/null && echo running || echo gone)): $(cat "$shots/openbox.log")"
 
 "$program" &
 app=$!
