@@ -3,7 +3,7 @@
 # pupil would: the warning stands alone before the main window; the window opens maximised with the
 # focus on "Εύρεση" and, restored, stands centred on the screen; a category picked opens its first
 # window and the reminder; Next and Previous open each window centred on the one it replaces, whole
-# on the screen; "Εύρεση" brings a minimised window back; the program goes on after the main window
+# on the screen even beside a window dragged partly off it; "Εύρεση" brings a minimised window back; the program goes on after the main window
 # is closed and ends when its last window closes. Every wait polls for what it needs. Screenshots
 # land in the given directory.
 #   real_window_test.sh <program> <screenshot directory>
@@ -196,6 +196,23 @@ walk 256 9 Next
 shot 6-form110
 walk 296 9 Previous
 same_centre "$(client "$exercise")" "$(client "$main")" || fail "back at Form101, off centre on the main window"
+
+# Dragged partly off the screen, a window's neighbour opens moved the least that keeps it whole:
+# against the screen's right and bottom edges.
+xdotool windowmove "$exercise" 700 400
+poll sh -c "[ \"\$(xwininfo -id $exercise | awk '/Absolute upper-left X/ {print \$NF}')\" -ge 700 ]" ||
+    fail "Form101 not moved"
+click "$exercise" 212 256
+exercise=$(replaced "$series" "$exercise") || fail "Form102 did not open from the moved Form101"
+now=$(settled "$exercise") || fail "Form102 never framed"
+read -r x y w h <<<"$now"
+[ $((x + w)) -eq 1024 ] && [ $((y + h)) -eq 768 ] || fail "Form102 at $now, not against the screen's corner"
+click "$exercise" 212 296
+exercise=$(replaced "$series" "$exercise") || fail "Form101 did not open from Form102"
+next=$(settled "$exercise") || fail "Form101 never framed"
+# Form101 is 7 px taller than Form102: centred on it, it too is moved up to the bottom edge.
+read -r x y w h <<<"$next"
+on_screen "$next" && [ $((y + h)) -eq 768 ] || fail "Form101 at $next, Form102 at $now"
 
 # A minimised window comes back whole when "Εύρεση" shows it again.
 xdotool windowminimize "$exercise"
