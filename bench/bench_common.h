@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace bench {
 
@@ -41,6 +44,17 @@ inline long rssKb() { return statusKb("VmRSS"); }
 
 // Keeps the compiler from dropping a computed value.
 template <class T> inline void doNotOptimize(const T &value) { asm volatile("" : : "r,m"(value) : "memory"); }
+
+// The start-up programs are given the parent's steady clock at their start as argv[1]; once their
+// window is painted each prints the nanoseconds since then and exits at once: the figure is start-up
+// only, no teardown.
+inline std::int64_t spawnedAt(int argc, char **argv) { return argc > 1 ? std::atoll(argv[1]) : 0; }
+[[noreturn]] inline void reportStartUpAndExit(std::int64_t spawned)
+{
+    std::printf("%lld\n", static_cast<long long>(nowNs() - spawned));
+    std::fflush(stdout);
+    _exit(0);
+}
 
 // "measured (target)" with the verdict, reported and never asserted.
 inline const char *verdict(bool met) { return met ? "meets target" : "MISSES target"; }

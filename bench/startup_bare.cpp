@@ -8,12 +8,10 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include <cstdlib>
-#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
-    const std::int64_t spawned = argc > 1 ? std::atoll(argv[1]) : 0;
+    const std::int64_t spawned = bench::spawnedAt(argc, argv);
     bench::defaultToOffscreen();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ΒΟΡΙΛΚΑΞ"));
@@ -25,7 +23,5 @@ int main(int argc, char *argv[])
     w.showMaximized();
     if (!paint.wait(&w))
         return 1;
-    std::printf("%lld\n", static_cast<long long>(bench::nowNs() - spawned));
-    std::fflush(stdout);
-    _exit(0);
+    bench::reportStartUpAndExit(spawned);
 }
