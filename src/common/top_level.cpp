@@ -7,6 +7,9 @@
 
 namespace borilkax {
 
+namespace {
+
+// The frame the window manager has put around a shown window; none while it has not framed it yet.
 QMargins frameMargins(const QWidget *w)
 {
     const QRect frame = w->frameGeometry();
@@ -14,19 +17,6 @@ QMargins frameMargins(const QWidget *w)
     return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
             frame.bottom() - client.bottom()};
 }
-
-QMargins expectedFrame(const QWidget *w)
-{
-    if (w && w->isVisible() && !frameMargins(w).isNull())
-        return frameMargins(w);
-    for (const QWidget *t : QApplication::topLevelWidgets()) {
-        if (t->isVisible() && !t->isMinimized() && !frameMargins(t).isNull())
-            return frameMargins(t);
-    }
-    return {};
-}
-
-namespace {
 
 // The least shift that brings [low, high] inside [min, max]; to `min` where it is longer.
 int shiftInto(int low, int high, int min, int max)
@@ -38,8 +28,8 @@ int shiftInto(int low, int high, int min, int max)
     return 0;
 }
 
-} // namespace
-
+// The client rectangle of that size centred on `on`, then moved the least distance that keeps it and
+// the frame around it wholly inside `available`.
 QRect centredClient(const QSize &client, const QRect &on, const QRect &available, const QMargins &frame)
 {
     QRect r(QPoint(0, 0), client);
@@ -56,6 +46,19 @@ QRect availableAreaAt(const QPoint &point)
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
+}
+
+} // namespace
+
+QMargins expectedFrame(const QWidget *w)
+{
+    if (w && w->isVisible() && !frameMargins(w).isNull())
+        return frameMargins(w);
+    for (const QWidget *t : QApplication::topLevelWidgets()) {
+        if (t->isVisible() && !t->isMinimized() && !frameMargins(t).isNull())
+            return frameMargins(t);
+    }
+    return {};
 }
 
 void placeCentred(QWidget *w, const QRect &on, const QMargins &frame)
